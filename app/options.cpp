@@ -1,0 +1,34 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace hp::app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+  CLI::App cli{"Halfpipe: a half-pipe scooter trick game"};
+  cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time of 1/targetFrameRate");
+  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", o.seed, "Seed of the random numbers (runs are reproducible per seed)");
+  cli.add_option("--data-dir", o.dataDir, "Folder of the save file (default: the user's data folder)");
+  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384));
+  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384));
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_flag("--touch", o.touch, "Show the on-screen trick buttons of the touch builds");
+  cli.add_option("--scene", o.scene, "Start in this scene instead of the normal start");
+  cli.add_flag("--autoplay", o.autoplay, "A bot plays the game (attract mode, soak tests)");
+  cli.add_option("--replay", o.replayFile, "Play an input timeline file");
+  cli.add_option("--record", o.recordFile, "Record the player's input to a timeline file");
+  cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame (with --frames) and exit");
+  cli.add_flag("--stats", o.stats, "Print frame-time percentiles, draw statistics and peak memory at exit");
+  cli.add_option("--platform", o.platform, "Pretend to be another platform: linux, macos, windows, android, ios");
+  cli.add_option("--dump-state", o.dumpStateFile, "At exit, write the game's state as one JSON object");
+  cli.add_flag("--quiet", o.quiet, "Print warnings and errors only");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace hp::app

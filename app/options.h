@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the halfpipe binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hp::app {
+
+struct Options {
+  bool headless = false;
+  int frames = -1;  // -1: run until quit
+  std::uint64_t seed = 1;
+  std::string dataDir;  // empty: the platform's user data folder
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool touch = false;
+  std::string scene;  // empty: the game's own start
+  bool autoplay = false;
+  std::string replayFile;
+  std::string recordFile;
+  std::string screenshotFile;
+  bool stats = false;
+  std::string platform;  // empty: the build platform
+  std::string dumpStateFile;
+  bool quiet = false;
+};
+
+/// Parses argv. Returns an exit code when the program should stop at once (--help, errors).
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace hp::app

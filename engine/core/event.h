@@ -1,0 +1,111 @@
+#pragma once
+// Ordered multicast callbacks. Subscribing appends; unsubscribing removes the last matching
+// handler; raising calls a snapshot, so handlers may (un)subscribe while it runs and only later
+// raises see the change.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace hp {
+
+template <class... Args>
+class Event {
+ public:
+  using Function = std::function<void(Args...)>;
+  using SubscriptionId = std::uint64_t;
+
+  /// A handler identified by an object and one of its member functions.
+  template <class T>
+  void subscribe(T* object, void (T::*method)(Args...)) {
+    add(object, methodKey(method), [object, method](Args... args) { (object->*method)(args...); });
+  }
+  template <class T>
+  void unsubscribe(T* object, void (T::*method)(Args...)) {
+    remove(object, methodKey(method));
+  }
+
+  /// A free function handler, identified by its address.
+  template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  void subscribe(F function) {
+    add(reinterpret_cast<const void*>(function), {}, function);
+  }
+  template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  void unsubscribe(F function) {
+    remove(reinterpret_cast<const void*>(function), {});
+  }
+
+  /// Any callable, identified by the returned id (or by an owner key for unsubscribeAll).
+  SubscriptionId subscribe(Function function, const void* owner = nullptr) {
+    MethodKey key{};
+    const SubscriptionId id = nextId_++;
+    std::memcpy(key.data(), &id, sizeof(id));
+    add(owner, key, std::move(function));
+    return id;
+  }
+  void unsubscribe(SubscriptionId id) {
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+      SubscriptionId stored = 0;
+      std::memcpy(&stored, (*it)->method.data(), sizeof(stored));
+      if (stored == id && !(*it)->isMember) {
+        handlers_.erase(std::next(it).base());
+        return;
+      }
+    }
+  }
+  /// Removes every handler registered with `owner` (as object or owner key).
+  void unsubscribeAll(const void* owner) {
+    std::erase_if(handlers_, [owner](const auto& h) { return h->target == owner; });
+  }
+
+  void raise(Args... args) const {
+    if (handlers_.empty()) return;
+    const auto snapshot = handlers_;
+    for (const auto& handler : snapshot) handler->function(args...);
+  }
+  void operator()(Args... args) const { raise(args...); }
+
+  std::size_t size() const { return handlers_.size(); }
+  bool empty() const { return handlers_.empty(); }
+  void clear() { handlers_.clear(); }
+
+ private:
+  using MethodKey = std::array<unsigned char, 32>;
+  struct Handler {
+    const void* target;
+    MethodKey method;
+    bool isMember;
+    Function function;
+  };
+
+  template <class M>
+  static MethodKey methodKey(M method) {
+    static_assert(sizeof(M) <= sizeof(MethodKey));
+    MethodKey key{};
+    std::memcpy(key.data(), &method, sizeof(M));
+    key[31] = 1;  // distinguishes member keys from id keys
+    return key;
+  }
+
+  void add(const void* target, const MethodKey& key, Function function) {
+    handlers_.push_back(std::make_shared<const Handler>(Handler{target, key, key[31] == 1, std::move(function)}));
+  }
+  void remove(const void* target, const MethodKey& key) {
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+      if ((*it)->target == target && (*it)->method == key) {
+        handlers_.erase(std::next(it).base());
+        return;
+      }
+    }
+  }
+
+  std::vector<std::shared_ptr<const Handler>> handlers_;
+  SubscriptionId nextId_ = 1;
+};
+
+}  // namespace hp

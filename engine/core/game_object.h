@@ -1,0 +1,132 @@
+#pragma once
+// A scene object: name, tag, active flag, one transform, components and children.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace hp {
+
+class Scene;
+class World;
+
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+
+  /// A new object in the active scene (or under `parent`, in the parent's scene).
+  static GameObject& create(std::string name, Transform* parent = nullptr);
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+  World& world() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+  /// Destruction was requested and happens at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    component->hasUpdate_ = !std::is_same_v<decltype(&T::update), decltype(&Component::update)>;
+    component->hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), decltype(&Component::lateUpdate)>;
+    component->hasGui_ = !std::is_same_v<decltype(&T::onGui), decltype(&Component::onGui)>;
+    attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* match = dynamic_cast<T*>(c.get())) return match;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+    }
+    return found;
+  }
+  /// This object first, then descendants depth first; inactive ones only when asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = getComponent<T>()) return own;
+    for (Transform* child : transform_.children()) {
+      if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    collectInChildren<T>(found, includeInactive);
+    return found;
+  }
+  /// This object first, then its ancestors.
+  template <class T>
+  T* getComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+      if (T* found = t->gameObject().getComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class World;
+  friend class Transform;
+  friend class Component;
+
+  GameObject(std::string name, Scene& scene);
+  void attach(std::unique_ptr<Component> component);
+  void onParentChanged();
+  void refreshActiveInHierarchy();
+  template <class T>
+  void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* c : getComponents<T>()) found.push_back(c);
+    for (Transform* child : transform_.children()) child->gameObject().collectInChildren<T>(found, includeInactive);
+  }
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  Scene* scene_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+};
+
+/// Requests destruction at the end of the frame (onDisable, then onDestroy, for the object and
+/// its descendants). Safe to call more than once.
+void destroy(GameObject& object);
+void destroy(Component& component);
+/// Like destroy, after `seconds` of scaled game time.
+void destroy(GameObject& object, float seconds);
+
+}  // namespace hp

@@ -1,0 +1,1 @@
+set(HP_MODULE_DEPS glm::glm spdlog::spdlog)

@@ -1,0 +1,5 @@
+#include "engine/core/object.h"
+
+namespace hp {
+Object::~Object() { markDead(); }
+}  // namespace hp

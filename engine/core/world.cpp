@@ -1,0 +1,272 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/debug.h"
+
+namespace hp {
+
+namespace {
+World* currentWorld = nullptr;
+}  // namespace
+
+World::World(std::uint64_t seed)
+    : random_(seed),
+      clock_(std::make_shared<SystemClock>()),
+      activeScene_(std::make_unique<Scene>(*this, "Untitled")),
+      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
+      platform_(buildPlatform()),
+      previous_(currentWorld) {
+  currentWorld = this;
+}
+
+World::~World() {
+  World* outer = currentWorld;
+  currentWorld = this;
+  unloadScene(*activeScene_);
+  unloadScene(*persistentScene_);
+  processDestroys();
+  routines_.sweep();
+  pendingStarts_.clear();
+  // Systems go in reverse order of creation: later ones may use earlier ones.
+  while (!systems_.empty()) systems_.pop_back();
+  currentWorld = (outer == this) ? previous_ : outer;
+}
+
+World& World::current() {
+  if (!currentWorld) {
+    Debug::error("No world is current; the engine was used before a World was created");
+    std::abort();
+  }
+  return *currentWorld;
+}
+
+World* World::currentOrNull() { return currentWorld; }
+void World::makeCurrent() { currentWorld = this; }
+
+void World::setClock(std::shared_ptr<ClockSource> clock) {
+  clock_ = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
+
+std::vector<Scene*> World::loadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
+
+void World::stepFrames(int frames) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) {
+    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    step(1.0 / fps);
+  }
+}
+
+void World::runPhase(FramePhase phase) {
+  // Index loop: a system may create another while it runs.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->onPhase(phase);
+}
+
+void World::step(double unscaledDeltaTime) {
+  makeCurrent();
+  if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = unscaledDeltaTime;
+  time_.deltaTime = std::min(unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += unscaledDeltaTime;
+  time_.realtimeSinceStartup += unscaledDeltaTime;
+
+  runPhase(FramePhase::Input);
+  runPendingStarts();
+  forEachLiveComponent([](Component& c) {
+    if (c.hasUpdate_ && c.started_) c.update();
+  });
+  routines_.tick(time_.frameCount, time_.time, time_.realtimeSinceStartup);
+  runPhase(FramePhase::AfterRoutines);
+  forEachLiveComponent([](Component& c) {
+    if (c.hasLateUpdate_ && c.started_) c.lateUpdate();
+  });
+  runPhase(FramePhase::Physics);
+  runPhase(FramePhase::BeforeGui);
+  forEachLiveComponent([](Component& c) {
+    if (c.hasGui_ && c.started_) c.onGui();
+  });
+  runPhase(FramePhase::Render);
+  processDestroys();
+  routines_.sweep();
+  sceneManager_.endOfFrame();
+  runPhase(FramePhase::EndOfFrame);
+
+  if (quitRequested_ && !quitDispatched_) {
+    quitDispatched_ = true;
+    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+  }
+}
+
+template <class Hook>
+void World::forEachLiveComponent(Hook hook) {
+  for (Scene* scene : loadedScenes()) {
+    // Objects and components created during the loop are appended past the snapshot size and
+    // take part from the next frame; destruction is deferred, so indices stay valid.
+    const std::size_t objectCount = scene->objects_.size();
+    for (std::size_t i = 0; i < objectCount && i < scene->objects_.size(); ++i) {
+      GameObject* object = scene->objects_[i].get();
+      if (!object->activeInHierarchy_) continue;
+      const std::size_t componentCount = object->components_.size();
+      for (std::size_t j = 0; j < componentCount && j < object->components_.size(); ++j) {
+        Component& c = *object->components_[j];
+        if (c.enabled_ && !c.destroyed_ && object->activeInHierarchy_) hook(c);
+      }
+    }
+  }
+}
+
+void World::runPendingStarts() {
+  // Starts may create objects whose starts run in this same pass.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i].get();
+    if (!c || c->started_ || c->destroyed_) continue;
+    c->startQueued_ = false;
+    if (!c->isActiveAndEnabled()) continue;  // re-queued on its next activation
+    c->started_ = true;
+    c->start();
+  }
+  pendingStarts_.clear();
+}
+
+void World::endConstruction() {
+  if (--constructionDepth_ > 0) return;
+  for (std::size_t i = 0; i < constructionQueue_.size(); ++i) {
+    if (Component* c = constructionQueue_[i].get()) activateComponent(*c);
+  }
+  constructionQueue_.clear();
+}
+
+void World::activateComponent(Component& c) {
+  if (c.destroyed_ || !c.gameObject_->activeInHierarchy_) return;
+  if (constructionDepth_ > 0) {
+    constructionQueue_.emplace_back(&c);
+    return;
+  }
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy_ && !c.destroyed_) {
+    c.enabledCalled_ = true;
+    c.onEnable();
+  }
+  if (!c.started_ && !c.startQueued_ && c.enabled_) {
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(&c);
+  }
+}
+
+void World::deactivateComponent(Component& c, bool stopRoutines) {
+  if (stopRoutines) routines_.stopAllOf(c);
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.onDisable();
+  }
+}
+
+void World::requestDestroy(GameObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::requestDestroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }
+
+void World::processDestroys() {
+  // onDestroy may destroy more; keep going until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c || c->destroyed_) continue;
+      deactivateComponent(*c, true);
+      c->destroyed_ = true;
+      if (c->awoken_) c->onDestroy();
+      auto& list = c->gameObject_->components_;
+      std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    std::vector<GameObject*> roots;
+    for (auto& ref : objects) {
+      if (GameObject* g = ref.get()) roots.push_back(g);
+    }
+    destroyObjectsNow(roots);
+  }
+}
+
+void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
+  // Gather whole subtrees, without duplicates (a root may also be a descendant of another).
+  std::vector<GameObject*> doomed;
+  std::unordered_set<GameObject*> seen;
+  for (GameObject* root : roots) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (!seen.insert(g).second) continue;
+      doomed.push_back(g);
+      for (Transform* c : g->transform_.children()) stack.push_back(&c->gameObject());
+    }
+  }
+  for (GameObject* g : doomed) {
+    for (auto& c : g->components_) deactivateComponent(*c, true);
+  }
+  for (GameObject* g : doomed) {
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      Component& c = *g->components_[i];
+      if (c.destroyed_) continue;
+      c.destroyed_ = true;
+      if (c.awoken_) c.onDestroy();
+    }
+  }
+  for (GameObject* g : doomed) {
+    g->activeInHierarchy_ = false;
+    for (Transform* child : g->transform_.children_) child->parent_ = nullptr;
+    g->transform_.children_.clear();
+    if (g->transform_.parent_ && !seen.count(&g->transform_.parent_->gameObject())) g->transform_.detachFromParent();
+    g->transform_.parent_ = nullptr;
+  }
+  // Take ownership out of the scenes, then free: destructors mark every Ref dead.
+  std::vector<std::unique_ptr<GameObject>> owned;
+  for (Scene* scene : loadedScenes()) {
+    auto& list = scene->objects_;
+    for (auto& o : list) {
+      if (seen.count(o.get())) owned.push_back(std::move(o));
+    }
+    std::erase_if(list, [](const auto& o) { return o == nullptr; });
+  }
+  owned.clear();
+}
+
+void World::unloadScene(Scene& scene) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->onSceneUnloading(scene);
+  std::vector<GameObject*> roots;
+  for (auto& o : scene.objects_) {
+    if (!o->transform().parent()) roots.push_back(o.get());
+  }
+  destroyObjectsNow(roots);
+}
+
+void World::replaceActiveScene(const std::string& name) {
+  unloadScene(*activeScene_);
+  processDestroys();
+  routines_.sweep();
+  activeScene_ = std::make_unique<Scene>(*this, name);
+}
+
+void World::requestQuit() { quitRequested_ = true; }
+
+void World::setApplicationPaused(bool paused) {
+  if (applicationPaused_ == paused) return;
+  applicationPaused_ = paused;
+  forEachLiveComponent([paused](Component& c) {
+    if (c.awoken_) c.onApplicationPause(paused);
+  });
+}
+
+}  // namespace hp

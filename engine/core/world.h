@@ -1,0 +1,171 @@
+#pragma once
+// The world: one game's scenes, frame clock, routines, resources and systems. Static facades
+// (Time, Scenes, Random, Clock, Application, and the modules' own) read the current world, so
+// game code reads naturally and every test makes its own.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+
+namespace hp {
+
+class World {
+ public:
+  explicit World(std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world static facades read. The newest live world is current; makeCurrent switches.
+  static World& current();
+  static World* currentOrNull();
+  void makeCurrent();
+
+  /// Runs one frame with the given real frame time in seconds.
+  void step(double unscaledDeltaTime);
+  /// Runs `frames` frames of 1/targetFrameRate each (the headless runner's clock).
+  void stepFrames(int frames);
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  SceneManager& sceneManager() { return sceneManager_; }
+  RoutineScheduler& routines() { return routines_; }
+  Resources& resources() { return resources_; }
+  Rng& random() { return random_; }
+  const ClockSource& clock() const { return *clock_; }
+  void setClock(std::shared_ptr<ClockSource> clock);
+
+  Scene& activeScene() { return *activeScene_; }
+  /// The scene whose objects survive scene loads.
+  Scene& persistentScene() { return *persistentScene_; }
+  std::vector<Scene*> loadedScenes() const;
+
+  /// A system of type T, created on first use (constructed from World& when it can be).
+  template <class T>
+  T& get() {
+    if (T* existing = find<T>()) return *existing;
+    std::unique_ptr<T> created;
+    if constexpr (std::is_constructible_v<T, World&>) {
+      created = std::make_unique<T>(*this);
+    } else {
+      created = std::make_unique<T>();
+    }
+    T& ref = *created;
+    systems_.push_back({std::type_index(typeid(T)), std::move(created)});
+    return ref;
+  }
+  template <class T>
+  T* find() const {
+    for (const auto& [type, system] : systems_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    }
+    return nullptr;
+  }
+
+  // Finding objects in all loaded scenes, in scene order.
+  GameObject* findObject(std::string_view name, bool includeInactive = false) const;
+  std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (Scene* scene : loadedScenes()) {
+      for (const auto& object : scene->objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        if (T* found = object->getComponent<T>()) return found;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Scene* scene : loadedScenes()) {
+      for (const auto& object : scene->objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        for (T* c : object->getComponents<T>()) found.push_back(c);
+      }
+    }
+    return found;
+  }
+
+  // Application state.
+  RuntimePlatform platform() const { return platform_; }
+  void setPlatform(RuntimePlatform platform) { platform_ = platform; }
+  void requestQuit();
+  bool quitRequested() const { return quitRequested_; }
+  /// Application pause and resume (focus loss, backgrounding): reaches every live component.
+  void setApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
+  UrlOpener* urlOpener() const { return urlOpener_.get(); }
+  void setUrlOpener(std::shared_ptr<UrlOpener> opener) { urlOpener_ = std::move(opener); }
+
+  // Used by GameObject, Component, templates and scene loading.
+  void beginConstruction() { ++constructionDepth_; }
+  void endConstruction();
+  bool constructing() const { return constructionDepth_ > 0; }
+  void activateComponent(Component& component);
+  void deactivateComponent(Component& component, bool stopRoutines);
+  void requestDestroy(GameObject& object);
+  void requestDestroy(Component& component);
+  /// Destroys every object of the active scene now and makes a fresh empty one.
+  void replaceActiveScene(const std::string& name);
+  std::size_t pendingStartCount() const { return pendingStarts_.size(); }
+
+ private:
+  void runPhase(FramePhase phase);
+  void runPendingStarts();
+  template <class Hook>
+  void forEachLiveComponent(Hook hook);
+  void processDestroys();
+  void destroyObjectsNow(const std::vector<GameObject*>& roots);
+  void unloadScene(Scene& scene);
+
+  TimeState time_;
+  Rng random_;
+  std::shared_ptr<ClockSource> clock_;
+  Resources resources_;
+  RoutineScheduler routines_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  SceneManager sceneManager_{*this};
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> constructionQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  int constructionDepth_ = 0;
+  RuntimePlatform platform_;
+  bool quitRequested_ = false;
+  bool quitDispatched_ = false;
+  bool applicationPaused_ = false;
+  std::shared_ptr<UrlOpener> urlOpener_;
+  World* previous_ = nullptr;
+};
+
+/// Defers awake/onEnable of objects created inside it until the outermost scope closes, so a
+/// whole tree exists before any of it wakes.
+class ConstructionScope {
+ public:
+  explicit ConstructionScope(World& world) : world_(world) { world_.beginConstruction(); }
+  ~ConstructionScope() { world_.endConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+ private:
+  World& world_;
+};
+
+}  // namespace hp

@@ -1,0 +1,1 @@
+#include "tests/support/world_fixture.h"

@@ -18,6 +18,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 
@@ -46,6 +47,7 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return resources_; }
   Rng& random() { return random_; }
+  ScreenState& screen() { return screen_; }
   const ClockSource& clock() const { return *clock_; }
   void setClock(std::shared_ptr<ClockSource> clock);
 
@@ -134,6 +136,7 @@ class World {
   void unloadScene(Scene& scene);
 
   TimeState time_;
+  ScreenState screen_;
   Rng random_;
   std::shared_ptr<ClockSource> clock_;
   Resources resources_;

@@ -23,12 +23,18 @@ std::string_view toString(RuntimePlatform platform) {
 bool parseRuntimePlatform(std::string_view text, RuntimePlatform& out) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  if (lower == "linux") out = RuntimePlatform::Linux;
-  else if (lower == "macos" || lower == "osx" || lower == "mac") out = RuntimePlatform::MacOS;
-  else if (lower == "windows") out = RuntimePlatform::Windows;
-  else if (lower == "android") out = RuntimePlatform::Android;
-  else if (lower == "ios" || lower == "iphone") out = RuntimePlatform::IOS;
-  else return false;
+  if (lower == "linux")
+    out = RuntimePlatform::Linux;
+  else if (lower == "macos" || lower == "osx" || lower == "mac")
+    out = RuntimePlatform::MacOS;
+  else if (lower == "windows")
+    out = RuntimePlatform::Windows;
+  else if (lower == "android")
+    out = RuntimePlatform::Android;
+  else if (lower == "ios" || lower == "iphone")
+    out = RuntimePlatform::IOS;
+  else
+    return false;
   return true;
 }
 

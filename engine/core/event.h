@@ -30,15 +30,11 @@ class Event {
 
   /// A free function handler, identified by its address.
   template <class F>
-    requires std::is_same_v<F, void (*)(Args...)>
-  void subscribe(F function) {
-    add(reinterpret_cast<const void*>(function), {}, function);
-  }
+  requires std::is_same_v<F, void (*)(Args...)>
+  void subscribe(F function) { add(reinterpret_cast<const void*>(function), {}, function); }
   template <class F>
-    requires std::is_same_v<F, void (*)(Args...)>
-  void unsubscribe(F function) {
-    remove(reinterpret_cast<const void*>(function), {});
-  }
+  requires std::is_same_v<F, void (*)(Args...)>
+  void unsubscribe(F function) { remove(reinterpret_cast<const void*>(function), {}); }
 
   /// Any callable, identified by the returned id (or by an owner key for unsubscribeAll).
   SubscriptionId subscribe(Function function, const void* owner = nullptr) {

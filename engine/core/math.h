@@ -1,11 +1,10 @@
 #pragma once
 // Vector and rotation types of the engine. Space is left-handed: +X right, +Y up, +Z forward;
 // angles at the API are degrees. The maths is glm's; only the renderer converts to OpenGL.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace hp {
 

@@ -35,8 +35,7 @@ class Ref {
   Ref(T* object) : ptr_(object), alive_(object ? static_cast<const Object*>(object)->lifeToken() : nullptr) {}
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return (alive_ && *alive_) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }

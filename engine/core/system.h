@@ -7,12 +7,12 @@ namespace hp {
 class World;
 
 enum class FramePhase {
-  Input,         // before pending starts: platform or replay input arrives
-  AfterRoutines, // after routines resume: tweens advance
-  Physics,       // after lateUpdate: the physics step
-  BeforeGui,     // before onGui: layouts, immediate-mode draw lists cleared
-  Render,        // after onGui: drawing
-  EndOfFrame,    // after deferred destroys and any scene switch
+  Input,          // before pending starts: platform or replay input arrives
+  AfterRoutines,  // after routines resume: tweens advance
+  Physics,        // after lateUpdate: the physics step
+  BeforeGui,      // before onGui: layouts, immediate-mode draw lists cleared
+  Render,         // after onGui: drawing
+  EndOfFrame,     // after deferred destroys and any scene switch
 };
 
 class System {

@@ -30,6 +30,7 @@ class Template {
 /// Builds the template under `parent` (or as a root of the active scene). Awake and onEnable of
 /// the new objects run once the whole tree exists. An empty template yields an empty object.
 GameObject& instantiate(const Template& source, Transform* parent = nullptr);
-GameObject& instantiate(const Template& source, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+GameObject& instantiate(const Template& source, const Vec3& position, const Quat& rotation,
+                        Transform* parent = nullptr);
 
 }  // namespace hp

@@ -270,3 +270,24 @@ void World::setApplicationPaused(bool paused) {
 }
 
 }  // namespace hp
+
+namespace hp {
+
+GameObject* World::findObject(std::string_view name, bool includeInactive) const {
+  for (Scene* scene : loadedScenes()) {
+    if (GameObject* found = scene->find(name, includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (Scene* scene : loadedScenes()) {
+    for (const auto& object : scene->objects()) {
+      if (object->activeInHierarchy() && object->compareTag(tag)) found.push_back(object.get());
+    }
+  }
+  return found;
+}
+
+}  // namespace hp

@@ -3,7 +3,9 @@
 namespace hp::test {
 
 LogCapture::LogCapture() {
-  sink_ = Debug::addSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+  sink_ = Debug::addSink([this](LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+  });
 }
 
 LogCapture::~LogCapture() { Debug::removeSink(sink_); }

@@ -11,6 +11,8 @@ namespace hp::test {
 class WorldTest : public ::testing::Test {
  protected:
   WorldTest() : world(std::make_unique<World>(1234)) {}
+  // The world goes first, while the test's own members that its hooks may touch still exist.
+  void TearDown() override { world.reset(); }
 
   /// Runs `n` frames of 1/60 s.
   void frames(int n) {

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/log_capture.h"
+#include "tests/support/world_fixture.h"
+
+namespace hp {
+namespace {
+
+class SceneTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    world->sceneManager().registerScene("First", [](Scene& s) {
+      s.createObject("Keeper");
+      s.createObject("Local");
+    });
+    world->sceneManager().registerScene("Second", [](Scene& s) { s.createObject("Fresh"); });
+    world->sceneManager().loadSceneImmediately("First");
+  }
+};
+
+TEST_F(SceneTest, LoadReplacesTheSceneAtTheEndOfTheFrame) {
+  Ref<GameObject> local(world->findObject("Local"));
+  Scenes::loadScene("Second");
+  EXPECT_EQ(Scenes::activeSceneName(), "First");
+  frame();
+  EXPECT_EQ(Scenes::activeSceneName(), "Second");
+  EXPECT_FALSE(local);
+  EXPECT_NE(world->findObject("Fresh"), nullptr);
+}
+
+TEST_F(SceneTest, ObjectMarkedToSurviveOutlivesTheLoadWhileTheOthersGo) {
+  GameObject* keeper = world->findObject("Keeper");
+  GameObject& child = make("KeeperChild", &keeper->transform());
+  Scenes::dontDestroyOnLoad(*keeper);
+  Ref<GameObject> keeperRef(keeper), childRef(child), localRef(world->findObject("Local"));
+  Scenes::loadScene("Second");
+  frame();
+  EXPECT_TRUE(keeperRef);
+  EXPECT_TRUE(childRef);
+  EXPECT_FALSE(localRef);
+  EXPECT_EQ(world->findObject("Keeper"), keeper);
+}
+
+TEST_F(SceneTest, AsyncLoadProgressRisesOverFramesAndCompletesWithTheSwitch) {
+  auto op = Scenes::loadSceneAsync("Second");
+  EXPECT_EQ(op->progress, 0.0f);
+  bool completedSeen = false;
+  op->completed.subscribe([&] { completedSeen = Scenes::activeSceneName() == "Second"; });
+  std::vector<float> progress;
+  while (!op->isDone && progress.size() < 20) {
+    frame();
+    progress.push_back(op->progress);
+    if (!op->isDone) {
+      EXPECT_EQ(Scenes::activeSceneName(), "First");
+    }
+  }
+  ASSERT_TRUE(op->isDone);
+  EXPECT_GE(progress.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_LT(progress.front(), 1.0f);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_TRUE(completedSeen);
+}
+
+TEST_F(SceneTest, UnknownSceneNameIsAnErrorAndTheSceneStays) {
+  test::LogCapture log;
+  Scenes::loadScene("Nowhere");
+  auto op = Scenes::loadSceneAsync("Nowhere");
+  frames(10);
+  EXPECT_EQ(Scenes::activeSceneName(), "First");
+  EXPECT_TRUE(op->failed);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(log.count(LogLevel::Error, "Scene \"Nowhere\" is not a known scene; staying in \"First\""), 2);
+}
+
+TEST_F(SceneTest, NewObjectsOfTheBuilderStartOnTheFirstFrameAfterTheLoad) {
+  struct Counter : Component {
+    int updates = 0;
+    bool started = false;
+    void start() override { started = true; }
+    void update() override { ++updates; }
+  };
+  world->sceneManager().registerScene("Counting", [](Scene& s) { s.createObject("C").addComponent<Counter>(); });
+  Scenes::loadScene("Counting");
+  frame();
+  auto* counter = world->findObjectOfType<Counter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_FALSE(counter->started);
+  frame();
+  EXPECT_TRUE(counter->started);
+  EXPECT_EQ(counter->updates, 1);
+}
+
+}  // namespace
+}  // namespace hp

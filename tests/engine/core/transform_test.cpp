@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Orientations, EulerRoundTrip,
                                            EulerCase{{0, 0, 359.5f}, {0, 0, 359.5f}},
                                            EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 0, 720}, {0, 0, 0}},
                                            EulerCase{{80, 200, 10}, {80, 200, 10}},
-                                           EulerCase{{0, 0, -0.0001f}, {0, 0, 0}}));
+                                           EulerCase{{0, 0, -0.0001f}, {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<EulerCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 class TransformTest : public test::WorldTest {};
 

@@ -1,0 +1,22 @@
+#pragma once
+// Sums the degrees the rider turned about its local up (spins) and forward (flips) axes since
+// the last landing; the streak rule compares the sums with one full turn.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace hp {
+
+class CountRotations : public Component {
+ public:
+  float angle_y = 0;
+  float angle_z = 0;
+  Vec3 lastAngle{0, 0, 0};
+  Vec3 startAngle{0, 0, 0};
+
+  void start() override;
+  void update() override;
+  /// Clears the sums and measures the next frame from the first frame's angles.
+  void ResetStuff();
+};
+
+}  // namespace hp

@@ -1,0 +1,162 @@
+#pragma once
+// Keyboard, mouse, touch and pointer-over-UI state of the current frame, read through the static
+// Input facade.
+//
+// Timing: press/release/move/touch calls (from an InputSource, a test or the platform) are queued
+// and take effect at the start of the next frame, in FramePhase::Input, so every component sees
+// the same state for a whole frame. A key pressed and released before the same frame reads as
+// down and up in that frame, but never as held.
+//
+// Pointer coordinates are pixels with the origin at the BOTTOM-LEFT corner of the screen, +x right
+// and +y up (the engine's +Y up); the platform flips its window coordinates into this.
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+#include "engine/input/input_source.h"
+#include "engine/input/key_code.h"
+#include "engine/input/ui_command.h"
+
+namespace hp {
+
+class World;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0, 0};  // pixels, origin bottom-left
+  TouchPhase phase = TouchPhase::Began;
+};
+
+/// Mouse buttons: 0 primary, 1 secondary, 2 middle.
+inline constexpr int kMouseButtonCount = 3;
+
+/// One thing the player did, as the input system applies it at the start of a frame.
+struct KeyInput {
+  KeyCode key;
+  bool down;
+};
+struct MouseButtonInput {
+  int button;
+  bool down;
+};
+struct PointerMoveInput {
+  Vec2 position;
+};
+struct TouchInput {
+  int fingerId;
+  TouchPhase phase;  // Began, Moved, Ended or Canceled
+  Vec2 position;
+};
+using InputEvent = std::variant<KeyInput, MouseButtonInput, PointerMoveInput, TouchInput, UiCommand>;
+
+/// The state every component reads during one frame.
+struct InputState {
+  std::bitset<kKeyCodeCount> held, pressed, released;
+  std::bitset<kMouseButtonCount> mouseHeld, mousePressed, mouseReleased;
+  Vec2 mousePosition{0, 0};
+  bool pointerOverUI = false;
+  std::vector<Touch> touches;
+};
+
+class InputSystem : public System {
+ public:
+  explicit InputSystem(World& world);
+  ~InputSystem() override;
+
+  void onPhase(FramePhase phase) override;
+
+  // Sources are polled in the order added; a finished one is removed after its poll.
+  void addSource(std::shared_ptr<InputSource> source);
+  void removeSource(const InputSource& source);
+  std::size_t sourceCount() const { return sources_.size(); }
+
+  // Feeding (queued for the next frame). A press of a held key or a release of a free one is
+  // ignored, so key repeat from the platform does not read as a new press.
+  void pressKey(KeyCode key) { queue(KeyInput{key, true}); }
+  void releaseKey(KeyCode key) { queue(KeyInput{key, false}); }
+  void pressMouseButton(int button = 0) { queue(MouseButtonInput{button, true}); }
+  void releaseMouseButton(int button = 0) { queue(MouseButtonInput{button, false}); }
+  void setMousePosition(Vec2 pixels) { queue(PointerMoveInput{pixels}); }
+  void touch(int fingerId, TouchPhase phase, Vec2 pixels) { queue(TouchInput{fingerId, phase, pixels}); }
+  /// A replayed press or click of a named UI object, passed to the UI handler in frame order.
+  void sendUiCommand(UiCommand command) { queue(std::move(command)); }
+  void queue(InputEvent event);
+
+  // Reading.
+  const InputState& state() const { return state_; }
+  bool getKey(KeyCode key) const;
+  bool getKeyDown(KeyCode key) const;
+  bool getKeyUp(KeyCode key) const;
+  bool getMouseButton(int button) const;
+  bool getMouseButtonDown(int button) const;
+  bool getMouseButtonUp(int button) const;
+  Vec2 mousePosition() const { return state_.mousePosition; }
+  const std::vector<Touch>& touches() const { return state_.touches; }
+
+  /// Set every frame by the UI event system (which runs in FramePhase::Input after this system,
+  /// because it creates it first); takes effect at once.
+  void setPointerOverUI(bool over) { state_.pointerOverUI = over; }
+  bool isPointerOverUI() const { return state_.pointerOverUI; }
+
+  /// The UI event system's receiver of replayed button presses and clicks.
+  void setUiCommandHandler(UiCommandHandler handler) { uiHandler_ = std::move(handler); }
+  void clearUiCommandHandler() { uiHandler_ = nullptr; }
+  bool hasUiCommandHandler() const { return static_cast<bool>(uiHandler_); }
+  /// The UI tells the input system that the player's own pointer pressed or released a named
+  /// button (for recording). Simulated presses arriving through the handler are not reported.
+  void reportUiCommand(const UiCommand& command);
+
+  /// Frames whose input has been applied so far; the frame being played is frameIndex() - 1.
+  std::int64_t framesApplied() const { return framesApplied_; }
+  /// Raised for every event applied (key and mouse changes that took effect, and every UI
+  /// command, dispatched or reported), with the index of the frame it belongs to.
+  Event<std::int64_t, const InputEvent&> applied;
+
+ private:
+  void beginFrame();
+  void apply(const InputEvent& event);
+  void dispatchUiCommand(const UiCommand& command);
+  std::int64_t currentFrame() const { return framesApplied_ > 0 ? framesApplied_ - 1 : 0; }
+
+  World& world_;
+  InputState state_;
+  std::vector<InputEvent> pending_;
+  std::vector<std::shared_ptr<InputSource>> sources_;
+  UiCommandHandler uiHandler_;
+  std::int64_t framesApplied_ = 0;
+};
+
+/// Static facade over the current world's input.
+namespace Input {
+bool getKey(KeyCode key);
+bool getKeyDown(KeyCode key);
+bool getKeyUp(KeyCode key);
+/// Button 0 is the primary (left) mouse button.
+bool getMouseButton(int button);
+bool getMouseButtonDown(int button);
+bool getMouseButtonUp(int button);
+/// Pixels, origin bottom-left.
+Vec2 mousePosition();
+bool isPointerOverUI();
+void setPointerOverUI(bool over);
+const std::vector<Touch>& touches();
+int touchCount();
+
+// Driving input by hand (tests, tools); takes effect next frame.
+void pressKey(KeyCode key);
+void releaseKey(KeyCode key);
+void pressMouseButton(int button = 0);
+void releaseMouseButton(int button = 0);
+void setMousePosition(Vec2 pixels);
+
+InputSystem& system();
+}  // namespace Input
+
+}  // namespace hp

@@ -12,7 +12,6 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -23,8 +22,6 @@
 #include "engine/input/ui_command.h"
 
 namespace hp {
-
-class World;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -38,23 +35,23 @@ struct Touch {
 inline constexpr int kMouseButtonCount = 3;
 
 /// One thing the player did, as the input system applies it at the start of a frame.
-struct KeyInput {
-  KeyCode key;
-  bool down;
+struct InputEvent {
+  enum class Type { Key, MouseButton, PointerMove, Touch, Ui };
+  Type type = Type::Key;
+  KeyCode key = KeyCode::None;           // Key
+  int button = 0;                        // MouseButton
+  bool down = false;                     // Key, MouseButton
+  Vec2 position{0, 0};                   // PointerMove, Touch
+  int fingerId = 0;                      // Touch
+  TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
+  UiCommand command;                     // Ui
+
+  static InputEvent keyChange(KeyCode key, bool down);
+  static InputEvent mouseButtonChange(int button, bool down);
+  static InputEvent pointerMove(Vec2 position);
+  static InputEvent touch(int fingerId, TouchPhase phase, Vec2 position);
+  static InputEvent ui(UiCommand command);
 };
-struct MouseButtonInput {
-  int button;
-  bool down;
-};
-struct PointerMoveInput {
-  Vec2 position;
-};
-struct TouchInput {
-  int fingerId;
-  TouchPhase phase;  // Began, Moved, Ended or Canceled
-  Vec2 position;
-};
-using InputEvent = std::variant<KeyInput, MouseButtonInput, PointerMoveInput, TouchInput, UiCommand>;
 
 /// The state every component reads during one frame.
 struct InputState {
@@ -67,8 +64,7 @@ struct InputState {
 
 class InputSystem : public System {
  public:
-  explicit InputSystem(World& world);
-  ~InputSystem() override;
+  InputSystem() = default;
 
   void onPhase(FramePhase phase) override;
 
@@ -79,14 +75,14 @@ class InputSystem : public System {
 
   // Feeding (queued for the next frame). A press of a held key or a release of a free one is
   // ignored, so key repeat from the platform does not read as a new press.
-  void pressKey(KeyCode key) { queue(KeyInput{key, true}); }
-  void releaseKey(KeyCode key) { queue(KeyInput{key, false}); }
-  void pressMouseButton(int button = 0) { queue(MouseButtonInput{button, true}); }
-  void releaseMouseButton(int button = 0) { queue(MouseButtonInput{button, false}); }
-  void setMousePosition(Vec2 pixels) { queue(PointerMoveInput{pixels}); }
-  void touch(int fingerId, TouchPhase phase, Vec2 pixels) { queue(TouchInput{fingerId, phase, pixels}); }
+  void pressKey(KeyCode key) { queue(InputEvent::keyChange(key, true)); }
+  void releaseKey(KeyCode key) { queue(InputEvent::keyChange(key, false)); }
+  void pressMouseButton(int button = 0) { queue(InputEvent::mouseButtonChange(button, true)); }
+  void releaseMouseButton(int button = 0) { queue(InputEvent::mouseButtonChange(button, false)); }
+  void setMousePosition(Vec2 pixels) { queue(InputEvent::pointerMove(pixels)); }
+  void touch(int fingerId, TouchPhase phase, Vec2 pixels) { queue(InputEvent::touch(fingerId, phase, pixels)); }
   /// A replayed press or click of a named UI object, passed to the UI handler in frame order.
-  void sendUiCommand(UiCommand command) { queue(std::move(command)); }
+  void sendUiCommand(UiCommand command) { queue(InputEvent::ui(std::move(command))); }
   void queue(InputEvent event);
 
   // Reading.
@@ -113,7 +109,7 @@ class InputSystem : public System {
   /// button (for recording). Simulated presses arriving through the handler are not reported.
   void reportUiCommand(const UiCommand& command);
 
-  /// Frames whose input has been applied so far; the frame being played is frameIndex() - 1.
+  /// Frames whose input has been applied so far; the frame being played is framesApplied() - 1.
   std::int64_t framesApplied() const { return framesApplied_; }
   /// Raised for every event applied (key and mouse changes that took effect, and every UI
   /// command, dispatched or reported), with the index of the frame it belongs to.
@@ -122,10 +118,10 @@ class InputSystem : public System {
  private:
   void beginFrame();
   void apply(const InputEvent& event);
+  void applyTouch(const InputEvent& event);
   void dispatchUiCommand(const UiCommand& command);
   std::int64_t currentFrame() const { return framesApplied_ > 0 ? framesApplied_ - 1 : 0; }
 
-  World& world_;
   InputState state_;
   std::vector<InputEvent> pending_;
   std::vector<std::shared_ptr<InputSource>> sources_;

@@ -1,0 +1,99 @@
+#include "engine/input/input_recorder.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+
+namespace hp {
+
+InputRecorder::InputRecorder(World& world) : input_(world.get<InputSystem>()) {
+  // The input system was created before this recorder, so it outlives it.
+  subscription_ =
+      input_.applied.subscribe([this](std::int64_t frame, const InputEvent& event) { onApplied(frame, event); }, this);
+}
+
+InputRecorder::~InputRecorder() {
+  stop();
+  input_.applied.unsubscribe(subscription_);
+}
+
+void InputRecorder::start() {
+  stop();
+  events_.clear();
+  writeFailed_ = false;
+  startFrame_ = input_.framesApplied();
+  recording_ = true;
+}
+
+bool InputRecorder::startFile(const std::filesystem::path& path) {
+  stop();
+  file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file_) {
+    Debug::error("Recording not started: cannot create " + path.string());
+    file_ = std::ofstream();
+    return false;
+  }
+  start();
+  path_ = path;
+  file_ << kReplayHeader << '\n';
+  file_.flush();
+  Debug::log("Recording input to " + path.string());
+  return true;
+}
+
+void InputRecorder::stop() {
+  recording_ = false;
+  if (file_.is_open()) file_.close();
+}
+
+void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
+  if (!recording_) return;
+  ReplayEvent out;
+  // A UI press reported later in the frame that started the recording still belongs to frame 0.
+  out.frame = std::max<std::int64_t>(0, frame - startFrame_);
+  switch (event.type) {
+    case InputEvent::Type::Key:
+      out.action = event.down ? ReplayEvent::Action::KeyDown : ReplayEvent::Action::KeyUp;
+      out.key = event.key;
+      break;
+    case InputEvent::Type::MouseButton:
+      if (event.button != 0) return;  // timelines carry the primary button only
+      out.action = event.down ? ReplayEvent::Action::MouseDown : ReplayEvent::Action::MouseUp;
+      break;
+    case InputEvent::Type::Ui:
+      if (!isReplayableObjectName(event.command.objectName)) {
+        Debug::warning("Recording: skipped a UI press on an object whose name cannot be written: \"" +
+                       event.command.objectName + "\"");
+        return;
+      }
+      switch (event.command.kind) {
+        case UiCommand::Kind::PointerDown: out.action = ReplayEvent::Action::ButtonDown; break;
+        case UiCommand::Kind::PointerUp: out.action = ReplayEvent::Action::ButtonUp; break;
+        case UiCommand::Kind::Click: out.action = ReplayEvent::Action::Click; break;
+      }
+      out.objectName = event.command.objectName;
+      break;
+    case InputEvent::Type::PointerMove:
+    case InputEvent::Type::Touch: return;  // not part of a timeline
+  }
+  record(std::move(out));
+}
+
+void InputRecorder::record(ReplayEvent event) {
+  if (file_.is_open() && !writeFailed_) {
+    file_ << formatReplayLine(event) << '\n';
+    file_.flush();
+    if (!file_) {
+      writeFailed_ = true;
+      Debug::error("Recording: writing " + path_.string() + " failed; the rest is kept in memory only");
+    }
+  }
+  events_.push_back(std::move(event));
+}
+
+bool startRecording(World& world, const std::filesystem::path& path) {
+  return world.get<InputRecorder>().startFile(path);
+}
+
+}  // namespace hp

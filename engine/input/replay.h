@@ -1,0 +1,59 @@
+#pragma once
+// Input timelines: a plain-text file of what the player did, one event a line.
+//
+//   # halfpipe input v1
+//   120 key down W
+//   150 key up W
+//   200 mouse down
+//   230 mouse up
+//   300 button down SUPERMAN
+//   330 button up SUPERMAN
+//   400 click MenuStartButton
+//
+// The number is the frame of play, counted from 0 for the first frame the timeline is played
+// (or recorded). Lines starting with '#' are comments, blank lines are skipped. An object name
+// is the rest of the line, so names with inner spaces survive a round trip. Frames never go
+// backwards. Any malformed line rejects the whole file: a half-played timeline would only
+// mislead.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/key_code.h"
+
+namespace hp {
+
+struct ReplayEvent {
+  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, ButtonDown, ButtonUp, Click };
+  std::int64_t frame = 0;
+  Action action = Action::KeyDown;
+  KeyCode key = KeyCode::None;  // key events only
+  std::string objectName;       // button and click events only
+  bool operator==(const ReplayEvent&) const = default;
+};
+
+inline constexpr std::string_view kReplayHeader = "# halfpipe input v1";
+
+struct ReplayParseResult {
+  std::vector<ReplayEvent> events;
+  /// Empty on success; otherwise "<file>:<line>: <what is wrong>".
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+/// Parses a timeline; `sourceName` names it in errors (the file path).
+ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName);
+/// Reads and parses a timeline file; an unreadable file is an error naming it.
+ReplayParseResult loadReplayFile(const std::filesystem::path& path);
+
+/// One event as a timeline line, without the newline.
+std::string formatReplayLine(const ReplayEvent& event);
+/// A whole timeline: the header, then one line per event.
+std::string formatReplay(const std::vector<ReplayEvent>& events);
+/// Whether an object name can be written so that it reads back the same (non-empty, printable,
+/// no leading or trailing blanks).
+bool isReplayableObjectName(std::string_view name);
+
+}  // namespace hp

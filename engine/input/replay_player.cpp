@@ -1,0 +1,45 @@
+#include "engine/input/replay_player.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace hp {
+
+ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events) : events_(std::move(events)) {
+  // Parsed timelines are already in order; timelines built in code may not be.
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+}
+
+void ReplayPlayer::poll(InputSystem& input) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame_; ++next_) {
+    const ReplayEvent& e = events_[next_];
+    switch (e.action) {
+      case ReplayEvent::Action::KeyDown: input.pressKey(e.key); break;
+      case ReplayEvent::Action::KeyUp: input.releaseKey(e.key); break;
+      case ReplayEvent::Action::MouseDown: input.pressMouseButton(0); break;
+      case ReplayEvent::Action::MouseUp: input.releaseMouseButton(0); break;
+      case ReplayEvent::Action::ButtonDown: input.sendUiCommand({UiCommand::Kind::PointerDown, e.objectName}); break;
+      case ReplayEvent::Action::ButtonUp: input.sendUiCommand({UiCommand::Kind::PointerUp, e.objectName}); break;
+      case ReplayEvent::Action::Click: input.sendUiCommand({UiCommand::Kind::Click, e.objectName}); break;
+    }
+  }
+  ++frame_;
+}
+
+bool startReplay(World& world, const std::filesystem::path& path) {
+  ReplayParseResult parsed = loadReplayFile(path);
+  if (!parsed.ok()) {
+    Debug::error("Replay not played: " + parsed.error);
+    return false;
+  }
+  Debug::log("Replay: playing " + std::to_string(parsed.events.size()) + " events from " + path.string());
+  world.get<InputSystem>().addSource(std::make_shared<ReplayPlayer>(std::move(parsed.events)));
+  return true;
+}
+
+}  // namespace hp

@@ -1,0 +1,55 @@
+#pragma once
+// A UI text: string (UTF-8), font size in canvas units, colour, alignment, wrapping and bold.
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
+
+namespace hp {
+
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+/// -1 left/top, 0 centre, +1 right/bottom.
+int horizontalSide(TextAlignment alignment);
+int verticalSide(TextAlignment alignment);
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+  explicit Text(std::string initial) : text_(std::move(initial)) {}
+
+  GraphicKind kind() const override { return GraphicKind::Text; }
+
+  const std::string& text() const { return text_; }
+  virtual void setText(std::string text) { text_ = std::move(text); }
+
+  float fontSize = 14.0f;
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  /// Breaks lines at spaces to fit the width; otherwise lines break only at '\n'.
+  bool wrap = true;
+  bool bold = false;
+  /// Distance between baselines, as a multiple of the font size.
+  float lineSpacing = 1.2f;
+
+  /// The lines as drawn at `pixelFontSize` inside `widthPixels` (measured with the world's
+  /// font metrics).
+  std::vector<std::string> layoutLines(float pixelFontSize, float widthPixels) const;
+  /// Width of the longest line and height of all lines, in canvas units, without wrapping.
+  Vec2 preferredSize() const;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace hp

@@ -1,0 +1,69 @@
+#pragma once
+// Routes the pointer to the UI. Every frame (FramePhase::Input, after the input system) it finds
+// the topmost element under the pointer, tells Input whether the pointer is over the UI, and
+// sends pointer down, up and click to the components of the element hit. It also carries out
+// replayed and simulated presses of named objects.
+//
+// On one object the plain components hear each pointer event before the Button, Toggle or Slider
+// there acts on it, so a component can read a toggle's value from before a click flips it.
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/system.h"
+#include "engine/input/ui_command.h"
+
+namespace hp {
+
+class GameObject;
+class Graphic;
+class World;
+
+class UiEventSystem : public System {
+ public:
+  explicit UiEventSystem(World& world);
+  ~UiEventSystem() override;
+
+  void onPhase(FramePhase phase) override;
+
+  /// The topmost graphic under `point` (UI pixels) that takes the pointer: enabled, a raycast
+  /// target, and under no CanvasGroup that is non-interactable or lets raycasts through.
+  Graphic* hitTest(Vec2 point) const;
+  /// The object that receives the pointer for a hit: the nearest Button, Toggle or Slider at or
+  /// above the graphic, otherwise the graphic's own object.
+  static GameObject* receiverOf(Graphic& hit);
+
+  /// A press, a release, or a whole click (press, release and click) on an object, as if the
+  /// pointer did it over its centre.
+  void pointerDown(GameObject& object);
+  void pointerUp(GameObject& object);
+  void click(GameObject& object);
+  /// The same by object name (active objects in loaded scenes; a Button, Toggle or Slider of
+  /// that name first). False, with an error line, when there is none.
+  bool pointerDown(std::string_view objectName);
+  bool pointerUp(std::string_view objectName);
+  bool click(std::string_view objectName);
+  bool handleCommand(const UiCommand& command);
+
+  /// Under the pointer this frame (receiver of the topmost hit), and holding the press.
+  GameObject* hoveredObject() const { return hovered_.get(); }
+  GameObject* pressedObject() const { return pressed_.get(); }
+  /// Pointer position this frame in UI pixels (origin top-left).
+  Vec2 pointerPosition() const { return pointer_; }
+
+  /// The pointer position of the input system (origin bottom-left) in UI pixels.
+  static Vec2 toUiSpace(Vec2 inputPixels, int screenHeight);
+
+ private:
+  void processPointer();
+  void dispatch(GameObject& object, void (*call)(Component&, const PointerEvent&), const PointerEvent& event);
+  PointerEvent eventAt(GameObject& object, Vec2 position, GameObject* pressed) const;
+  GameObject* findByName(std::string_view name) const;
+
+  World& world_;
+  Ref<GameObject> hovered_;
+  Ref<GameObject> pressed_;
+  Vec2 pointer_{0, 0};
+};
+
+}  // namespace hp

@@ -20,6 +20,10 @@ InputRecorder::~InputRecorder() {
 
 void InputRecorder::start() {
   stop();
+  begin();
+}
+
+void InputRecorder::begin() {
   events_.clear();
   writeFailed_ = false;
   startFrame_ = input_.framesApplied();
@@ -34,7 +38,7 @@ bool InputRecorder::startFile(const std::filesystem::path& path) {
     file_ = std::ofstream();
     return false;
   }
-  start();
+  begin();
   path_ = path;
   file_ << kReplayHeader << '\n';
   file_.flush();

@@ -33,6 +33,7 @@ class InputRecorder : public System {
   std::string text() const { return formatReplay(events_); }
 
  private:
+  void begin();
   void onApplied(std::int64_t frame, const InputEvent& event);
   void record(ReplayEvent event);
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/input/replay.h"
+
+namespace hp {
+namespace {
+
+using Action = ReplayEvent::Action;
+
+TEST(ReplayParse, ReadsEveryKindOfLine) {
+  const auto result = parseReplay(
+      "# halfpipe input v1\n"
+      "120 key down W\n"
+      "150 key up W\r\n"
+      "\n"
+      "   # a note in between\n"
+      "200 mouse down\n"
+      "230\tmouse   up\n"
+      "300 button down SUPERMAN\n"
+      "330 button up SUPERMAN\n"
+      "400 click Menu Start Button\n"
+      "400 key down UpArrow",
+      "run.txt");
+  ASSERT_TRUE(result.ok()) << result.error;
+  const std::vector<ReplayEvent> expected = {
+      {120, Action::KeyDown, KeyCode::W, ""},
+      {150, Action::KeyUp, KeyCode::W, ""},
+      {200, Action::MouseDown, KeyCode::None, ""},
+      {230, Action::MouseUp, KeyCode::None, ""},
+      {300, Action::ButtonDown, KeyCode::None, "SUPERMAN"},
+      {330, Action::ButtonUp, KeyCode::None, "SUPERMAN"},
+      {400, Action::Click, KeyCode::None, "Menu Start Button"},
+      {400, Action::KeyDown, KeyCode::UpArrow, ""},
+  };
+  EXPECT_EQ(result.events, expected);
+}
+
+TEST(ReplayParse, EmptyAndCommentOnlyTimelinesHoldNoEvents) {
+  for (const char* text : {"", "\n\n", "# halfpipe input v1\n# nothing yet\n"}) {
+    const auto result = parseReplay(text, "empty.txt");
+    EXPECT_TRUE(result.ok()) << result.error;
+    EXPECT_TRUE(result.events.empty());
+  }
+}
+
+struct MalformedCase {
+  const char* badLine;
+  const char* expectedReason;
+};
+
+class ReplayParseMalformed : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(ReplayParseMalformed, NamesTheFileAndLineAndKeepsNoEvents) {
+  const std::string text =
+      std::string("# halfpipe input v1\n10 key down W\n\n") + GetParam().badLine + "\n40 key up W\n";
+  const auto result = parseReplay(text, "replays/jump.txt");
+  EXPECT_FALSE(result.ok());
+  EXPECT_TRUE(result.events.empty()) << "a malformed timeline plays nothing";
+  EXPECT_EQ(result.error.rfind("replays/jump.txt:4: ", 0), 0u) << result.error;
+  EXPECT_NE(result.error.find(GetParam().expectedReason), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayParseMalformed,
+    ::testing::Values(
+        MalformedCase{"20 key down Q1", "unknown key 'Q1'"}, MalformedCase{"x20 key down W", "expected a frame number"},
+        MalformedCase{"-5 key down W", "expected a frame number"},
+        MalformedCase{"20.5 mouse down", "expected a frame number"},
+        MalformedCase{"99999999999999999999 mouse down", "too large"}, MalformedCase{"20", "expected an event"},
+        MalformedCase{"20 jump", "unknown event 'jump'"}, MalformedCase{"20 key press W", "'down' or 'up'"},
+        MalformedCase{"20 key down", "needs a key name"}, MalformedCase{"20 key down W S", "unexpected 'S'"},
+        MalformedCase{"20 mouse down 1", "unexpected '1'"}, MalformedCase{"20 button up", "needs an object name"},
+        MalformedCase{"20 click", "needs an object name"}, MalformedCase{"5 key up W", "comes before frame 10"},
+        MalformedCase{"# halfpipe input v2", "unsupported timeline version"}));
+
+TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
+  const std::vector<ReplayEvent> events = {
+      {0, Action::KeyDown, KeyCode::F12, ""},
+      {0, Action::MouseDown, KeyCode::None, ""},
+      {7, Action::ButtonDown, KeyCode::None, "NO_HANDER"},
+      {9, Action::Click, KeyCode::None, "Play Button (1)"},
+      {12, Action::KeyUp, KeyCode::Alpha3, ""},
+      {15, Action::MouseUp, KeyCode::None, ""},
+  };
+  const std::string text = formatReplay(events);
+  EXPECT_EQ(text.rfind("# halfpipe input v1\n", 0), 0u);
+  const auto parsed = parseReplay(text, "roundtrip");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.events, events);
+}
+
+TEST(ReplayParse, MissingFileIsAnErrorNamingIt) {
+  const auto path = std::filesystem::temp_directory_path() / "halfpipe-no-such-timeline.txt";
+  std::filesystem::remove(path);
+  const auto result = loadReplayFile(path);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error.find(path.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hp

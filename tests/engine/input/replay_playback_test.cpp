@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/replay_player.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/world_fixture.h"
+
+namespace hp {
+namespace {
+
+using Action = ReplayEvent::Action;
+using test::LogCapture;
+
+/// What a frame's reader sees, written compactly so sequences compare in one assertion.
+std::string snapshot() {
+  std::string s;
+  if (Input::getKeyDown(KeyCode::W)) s += "W↓";
+  if (Input::getKey(KeyCode::W)) s += "W";
+  if (Input::getKeyUp(KeyCode::W)) s += "W↑";
+  if (Input::getMouseButtonDown(0)) s += "M↓";
+  if (Input::getMouseButton(0)) s += "M";
+  if (Input::getMouseButtonUp(0)) s += "M↑";
+  return s.empty() ? "-" : s;
+}
+
+class ReplayPlaybackTest : public test::WorldTest {
+ protected:
+  std::vector<std::string> playFrames(int n) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < n; ++i) {
+      frame();
+      seen.push_back(snapshot());
+    }
+    return seen;
+  }
+  std::vector<std::string> commands;
+  void installUi(std::vector<std::string> known) {
+    Input::system().setUiCommandHandler([this, known](const UiCommand& c) {
+      if (std::find(known.begin(), known.end(), c.objectName) == known.end()) return false;
+      commands.push_back(std::to_string(Time::frameCount()) + " " + std::string(toString(c.kind)) + " " + c.objectName);
+      return true;
+    });
+  }
+};
+
+TEST_F(ReplayPlaybackTest, EventsTakeEffectOnTheFrameOfTheirNumberCountedFromTheFirstFramePlayed) {
+  frames(3);  // play starts later than the world
+  Input::system().addSource(std::make_shared<ReplayPlayer>(std::vector<ReplayEvent>{
+      {1, Action::KeyDown, KeyCode::W, ""},
+      {3, Action::MouseDown, KeyCode::None, ""},
+      {3, Action::KeyUp, KeyCode::W, ""},
+      {4, Action::MouseUp, KeyCode::None, ""},
+  }));
+  EXPECT_EQ(playFrames(6), (std::vector<std::string>{"-", "W↓W", "W", "W↑M↓M", "M↑", "-"}));
+  EXPECT_EQ(Input::system().sourceCount(), 0u) << "a finished replay is dropped";
+}
+
+TEST_F(ReplayPlaybackTest, ButtonAndClickLinesReachTheUiHandlerOnTheirFrames) {
+  installUi({"SUPERMAN", "MenuStartButton"});
+  Input::system().addSource(std::make_shared<ReplayPlayer>(std::vector<ReplayEvent>{
+      {0, Action::ButtonDown, KeyCode::None, "SUPERMAN"},
+      {2, Action::ButtonUp, KeyCode::None, "SUPERMAN"},
+      {3, Action::Click, KeyCode::None, "MenuStartButton"},
+  }));
+  frames(5);
+  EXPECT_EQ(commands,
+            (std::vector<std::string>{"1 button down SUPERMAN", "3 button up SUPERMAN", "4 click MenuStartButton"}));
+}
+
+TEST_F(ReplayPlaybackTest, UiCommandForAMissingObjectOrWithoutUiIsAnErrorNamingTheObject) {
+  LogCapture log;
+  Input::system().sendUiCommand({UiCommand::Kind::Click, "GhostButton"});
+  frame();
+  EXPECT_EQ(log.count(LogLevel::Error, "GhostButton"), 1);
+
+  installUi({"Real"});
+  Input::system().sendUiCommand({UiCommand::Kind::PointerDown, "Missing"});
+  Input::system().sendUiCommand({UiCommand::Kind::PointerDown, "Real"});
+  frame();
+  EXPECT_EQ(log.count(LogLevel::Error, "no UI object named \"Missing\""), 1);
+  EXPECT_EQ(commands, (std::vector<std::string>{"2 button down Real"}));
+}
+
+std::filesystem::path tempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("halfpipe-" + std::to_string(::getpid()) + "-" + name);
+}
+
+TEST_F(ReplayPlaybackTest, MalformedTimelineFilePlaysNothing) {
+  const auto path = tempFile("bad.txt");
+  std::ofstream(path) << "# halfpipe input v1\n1 key down W\n2 key sideways W\n";
+  LogCapture log;
+  EXPECT_FALSE(startReplay(*world, path));
+  EXPECT_EQ(log.count(LogLevel::Error, path.string() + ":3: "), 1);
+  EXPECT_EQ(playFrames(3), (std::vector<std::string>{"-", "-", "-"}));
+  std::filesystem::remove(path);
+}
+
+/// Stands in for the UI event system: the pointer pressed and released over one named button.
+struct ButtonUnderPointer : System {
+  explicit ButtonUnderPointer(World& world) : input(world.get<InputSystem>()) {}
+  void onPhase(FramePhase phase) override {
+    if (phase != FramePhase::Input) return;
+    if (input.getMouseButtonDown(0)) input.reportUiCommand({UiCommand::Kind::PointerDown, "TAIL_GRAB"});
+    if (input.getMouseButtonUp(0)) input.reportUiCommand({UiCommand::Kind::PointerUp, "TAIL_GRAB"});
+  }
+  InputSystem& input;
+};
+
+TEST_F(ReplayPlaybackTest, RecordingPlaysBackToTheSameInputOnTheSameFrames) {
+  world->get<ButtonUnderPointer>();
+  frames(2);
+  const auto path = tempFile("recorded.txt");
+  ASSERT_TRUE(startRecording(*world, path));
+  auto& input = Input::system();
+  // What the player does; each call lands in the frame after it.
+  std::vector<std::string> live;
+  input.pressKey(KeyCode::W);
+  live.push_back((frame(), snapshot()));
+  input.pressMouseButton(0);
+  input.pressMouseButton(1);       // not part of a timeline
+  input.setMousePosition({5, 5});  // nor are pointer moves
+  live.push_back((frame(), snapshot()));
+  live.push_back((frame(), snapshot()));
+  input.releaseKey(KeyCode::W);
+  input.releaseMouseButton(0);
+  live.push_back((frame(), snapshot()));
+  world->get<InputRecorder>().stop();
+  input.pressKey(KeyCode::W);  // after the recording stopped
+  frame();
+
+  const std::vector<ReplayEvent> expected = {
+      {0, Action::KeyDown, KeyCode::W, ""},
+      {1, Action::MouseDown, KeyCode::None, ""},
+      {1, Action::ButtonDown, KeyCode::None, "TAIL_GRAB"},
+      {3, Action::KeyUp, KeyCode::W, ""},
+      {3, Action::MouseUp, KeyCode::None, ""},
+      {3, Action::ButtonUp, KeyCode::None, "TAIL_GRAB"},
+  };
+  EXPECT_EQ(world->get<InputRecorder>().text(), formatReplay(expected));
+
+  std::ifstream file(path);
+  std::stringstream written;
+  written << file.rdbuf();
+  EXPECT_EQ(written.str(), formatReplay(expected)) << "the file is written as it happens";
+
+  // A fresh world playing the file sees what the player saw.
+  world = std::make_unique<World>(1);
+  installUi({"TAIL_GRAB"});
+  ASSERT_TRUE(startReplay(*world, path));
+  EXPECT_EQ(playFrames(4), live);
+  EXPECT_EQ(commands, (std::vector<std::string>{"2 button down TAIL_GRAB", "4 button up TAIL_GRAB"}));
+  std::filesystem::remove(path);
+}
+
+TEST_F(ReplayPlaybackTest, RecordingIntoAnUncreatableFileIsRefused) {
+  LogCapture log;
+  const auto path = tempFile("no-such-dir") / "rec.txt";
+  EXPECT_FALSE(startRecording(*world, path));
+  EXPECT_EQ(log.count(LogLevel::Error, path.string()), 1);
+  EXPECT_FALSE(world->get<InputRecorder>().recording());
+}
+
+}  // namespace
+}  // namespace hp

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/system.h"
+
 namespace hp {
 
 class World;
 
-class FontMetrics {
+/// A world system: one measure per world.
+class FontMetrics : public System {
  public:
   /// Width in pixels of a single line of UTF-8 text at a font size in pixels.
   using Measure = std::function<float(std::string_view utf8, float pixelFontSize, bool bold)>;

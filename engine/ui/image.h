@@ -31,6 +31,9 @@ class Image : public Graphic {
   std::shared_ptr<Texture> spriteTexture() const;
   /// The part of `full` that shows for the current fill.
   Rect visibleRect(const Rect& full) const;
+
+ private:
+  mutable std::string warnedSprite_;
 };
 
 }  // namespace hp

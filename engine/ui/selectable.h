@@ -35,7 +35,9 @@ class Selectable : public Component {
   /// Tints the target graphic for the current state (the event system calls this every frame).
   void applyStateTint();
 
-  void awake() override;
+  /// The graphic the state tints: targetGraphic, or the first graphic on the same object.
+  Graphic* tintTarget() const;
+
   void onDisable() override;
 
  private:

@@ -10,12 +10,14 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/pointer_event.h"
 #include "engine/core/system.h"
 #include "engine/input/ui_command.h"
 
 namespace hp {
 
 class GameObject;
+class Component;
 class Graphic;
 class World;
 
@@ -34,12 +36,13 @@ class UiEventSystem : public System {
   static GameObject* receiverOf(Graphic& hit);
 
   /// A press, a release, or a whole click (press, release and click) on an object, as if the
-  /// pointer did it over its centre.
+  /// pointer did it over its centre. A release on the object last pressed clicks it, as a real
+  /// tap does.
   void pointerDown(GameObject& object);
   void pointerUp(GameObject& object);
   void click(GameObject& object);
-  /// The same by object name (active objects in loaded scenes; a Button, Toggle or Slider of
-  /// that name first). False, with an error line, when there is none.
+  /// The same by object name (active objects in loaded scenes; one carrying a Button, Toggle,
+  /// Slider or UI-kit button first). False when there is none; callers log it.
   bool pointerDown(std::string_view objectName);
   bool pointerUp(std::string_view objectName);
   bool click(std::string_view objectName);

@@ -1,0 +1,53 @@
+#pragma once
+// Local leaderboards: every reported score of every board, in a "leaderboard" table of the SQLite
+// file the preference store also uses, through a connection of its own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+
+struct sqlite3;
+
+namespace hp {
+
+struct LeaderboardEntry {
+  int rank = 0;  // 1 for the best
+  std::int64_t score = 0;
+  std::string reportedAt;  // UTC, "YYYY-MM-DD HH:MM:SS"
+  bool operator==(const LeaderboardEntry&) const = default;
+};
+
+class LeaderboardStore {
+ public:
+  /// Opens the table in the database at `path`, creating it when needed; ":memory:" keeps the
+  /// boards for this run only. A file that cannot be opened or holds a foreign "leaderboard"
+  /// table is one error line, and the boards are kept in memory instead (the file is left as is).
+  explicit LeaderboardStore(const std::string& path);
+  ~LeaderboardStore();
+  LeaderboardStore(const LeaderboardStore&) = delete;
+  LeaderboardStore& operator=(const LeaderboardStore&) = delete;
+
+  /// False when the boards live in memory only (asked for, or after an opening failure).
+  bool persistent() const { return persistent_; }
+
+  /// Durable once it returns true; false (with an error line) when it could not be written.
+  bool addScore(const std::string& board, std::int64_t score, WallTime reportedAt);
+  /// The best `limit` scores of the board, highest first; equal scores in the order reported.
+  std::vector<LeaderboardEntry> top(const std::string& board, int limit = 10) const;
+  /// Every board that holds a score, by name.
+  std::vector<std::string> boards() const;
+
+ private:
+  bool open(const std::string& path);
+  void close();
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  bool persistent_ = false;
+};
+
+/// "YYYY-MM-DD HH:MM:SS" of a UTC time.
+std::string formatUtc(WallTime time);
+
+}  // namespace hp

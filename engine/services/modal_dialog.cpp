@@ -1,0 +1,41 @@
+#include "engine/services/modal_dialog.h"
+
+#include "engine/core/debug.h"
+
+namespace hp {
+
+std::uint64_t DialogQueue::show(ModalDialog dialog) {
+  if (dialog.buttons.empty()) dialog.buttons.push_back("OK");  // a dialog must be closable
+  if (dialog.dismissButton < 0 || dialog.dismissButton >= static_cast<int>(dialog.buttons.size())) {
+    dialog.dismissButton = 0;
+  }
+  dialog.id = nextId_++;
+  const std::uint64_t id = dialog.id;
+  dialogs_.push_back(std::move(dialog));
+  changed.raise();
+  return id;
+}
+
+bool DialogQueue::answer(int index) {
+  if (dialogs_.empty()) {
+    Debug::warning("Dialog: answer " + std::to_string(index) + " with no dialog open");
+    return false;
+  }
+  if (index < 0 || index >= static_cast<int>(dialogs_.front().buttons.size())) {
+    Debug::warning("Dialog \"" + dialogs_.front().title + "\" has no button " + std::to_string(index));
+    return false;
+  }
+  // Off the queue before the callback runs: it may open the next dialog.
+  ModalDialog closed = std::move(dialogs_.front());
+  dialogs_.pop_front();
+  changed.raise();
+  if (closed.onResult) closed.onResult(index, closed.buttons[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+bool DialogQueue::dismiss() {
+  if (dialogs_.empty()) return false;
+  return answer(dialogs_.front().dismissButton);
+}
+
+}  // namespace hp

@@ -1,0 +1,59 @@
+#pragma once
+// In-game modal dialogs as data: a queue of dialogs that the UI draws, front first, and answers
+// when the player clicks. Alerts, the rating prompt and the leaderboard panel all come through it.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/system.h"
+
+namespace hp {
+
+enum class DialogKind { Alert, RatingPrompt, Leaderboard };
+
+struct ModalDialog {
+  DialogKind kind = DialogKind::Alert;
+  std::string title;
+  std::string message;
+  /// Table rows under the message (the leaderboard's ranks), drawn one per line.
+  std::vector<std::string> lines;
+  std::vector<std::string> buttons{"OK"};
+  /// The answer when the dialog is dismissed without choosing a button (a click elsewhere on it,
+  /// Escape).
+  int dismissButton = 0;
+  /// Called once with the index and label of the chosen button. Capture Refs, not raw pointers:
+  /// the dialog may be answered after its requester is gone.
+  std::function<void(int button, const std::string& label)> onResult;
+  std::uint64_t id = 0;  // assigned by the queue
+};
+
+class DialogQueue : public System {
+ public:
+  /// Queues a dialog behind any already open and returns its id.
+  std::uint64_t show(ModalDialog dialog);
+  /// The dialog on screen, or null.
+  const ModalDialog* current() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
+  bool hasOpenDialog() const { return !dialogs_.empty(); }
+  std::size_t size() const { return dialogs_.size(); }
+  const std::deque<ModalDialog>& dialogs() const { return dialogs_; }
+
+  /// The player chose button `index` of the current dialog. False (with a warning) when no
+  /// dialog is open or the index is not one of its buttons.
+  bool answer(int index);
+  /// A click on the dialog outside its buttons: answers with its dismiss button.
+  bool dismiss();
+  /// Closes every open dialog without answers (leaving a scene that owned them is not one).
+  void clear() { dialogs_.clear(); }
+
+  /// Raised after a dialog is queued or closed, for a view that redraws only on change.
+  Event<> changed;
+
+ private:
+  std::deque<ModalDialog> dialogs_;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace hp

@@ -1,0 +1,69 @@
+#pragma once
+// The mobile services kit the game talks to: native alerts, the store rating request and game
+// services (leaderboards). Phones would use the platform's own; the desktop and headless builds
+// use the local ones in this folder. Opening a web address goes through Application::openURL.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/system.h"
+
+namespace hp {
+
+class World;
+
+class NativeAlerts {
+ public:
+  virtual ~NativeAlerts() = default;
+  virtual void showAlert(const std::string& title, const std::string& message) = 0;
+};
+
+class StoreRating {
+ public:
+  virtual ~StoreRating() = default;
+  /// Asks the player to rate the game in its store. The outcome is not reported back.
+  virtual void requestRating() = 0;
+};
+
+class GameServices {
+ public:
+  virtual ~GameServices() = default;
+  /// Starts the service (signing the player in where the platform needs it).
+  virtual void initialise() = 0;
+  virtual bool isInitialised() const = 0;
+  /// Shows the leaderboards to the player.
+  virtual void showLeaderboard() = 0;
+  /// Reports a score to the named board; fire and forget.
+  virtual void reportScore(std::int64_t score, const std::string& board) = 0;
+};
+
+/// The world's services; the local desktop ones until the application installs others.
+class ServicesSystem : public System {
+ public:
+  explicit ServicesSystem(World& world);
+  ~ServicesSystem() override;
+
+  NativeAlerts& alerts() { return *alerts_; }
+  StoreRating& rating() { return *rating_; }
+  GameServices& gameServices() { return *gameServices_; }
+  // A null argument restores the local service.
+  void setAlerts(std::shared_ptr<NativeAlerts> alerts);
+  void setRating(std::shared_ptr<StoreRating> rating);
+  void setGameServices(std::shared_ptr<GameServices> services);
+
+ private:
+  World& world_;
+  std::shared_ptr<NativeAlerts> alerts_;
+  std::shared_ptr<StoreRating> rating_;
+  std::shared_ptr<GameServices> gameServices_;
+};
+
+/// Static facade over the current world's services.
+namespace Services {
+void showAlert(const std::string& title, const std::string& message);
+void requestStoreRating();
+GameServices& gameServices();
+ServicesSystem& system();
+}  // namespace Services
+
+}  // namespace hp

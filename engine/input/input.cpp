@@ -160,7 +160,11 @@ void InputSystem::dispatchUiCommand(const UiCommand& command) {
   if (!uiHandler_(command)) Debug::error("Input: no UI object named \"" + command.objectName + "\" for " + what);
 }
 
-void InputSystem::reportUiCommand(const UiCommand& command) { applied.raise(currentFrame(), InputEvent::ui(command)); }
+void InputSystem::reportUiCommand(const UiCommand& command) {
+  InputEvent event = InputEvent::ui(command);
+  event.reportedByUi = true;
+  applied.raise(currentFrame(), event);
+}
 
 bool InputSystem::getKey(KeyCode key) const { return validKey(key) && state_.held[keyIndex(key)]; }
 bool InputSystem::getKeyDown(KeyCode key) const { return validKey(key) && state_.pressed[keyIndex(key)]; }

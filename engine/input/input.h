@@ -45,6 +45,7 @@ struct InputEvent {
   int fingerId = 0;                      // Touch
   TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
   UiCommand command;                     // Ui
+  bool reportedByUi = false;             // Ui: the player's own pointer, not a replayed command
 
   static InputEvent keyChange(KeyCode key, bool down);
   static InputEvent mouseButtonChange(int button, bool down);

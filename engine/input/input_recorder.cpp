@@ -18,6 +18,10 @@ InputRecorder::~InputRecorder() {
   input_.applied.unsubscribe(subscription_);
 }
 
+void InputRecorder::onPhase(FramePhase phase) {
+  if (phase == FramePhase::EndOfFrame && recording_) flushFrame();
+}
+
 void InputRecorder::start() {
   stop();
   begin();
@@ -25,6 +29,8 @@ void InputRecorder::start() {
 
 void InputRecorder::begin() {
   events_.clear();
+  frameEvents_.clear();
+  mousePressTakenByUi_ = false;
   writeFailed_ = false;
   startFrame_ = input_.framesApplied();
   recording_ = true;
@@ -47,6 +53,7 @@ bool InputRecorder::startFile(const std::filesystem::path& path) {
 }
 
 void InputRecorder::stop() {
+  if (recording_) flushFrame();
   recording_ = false;
   if (file_.is_open()) file_.close();
 }
@@ -56,6 +63,7 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
   ReplayEvent out;
   // A UI press reported later in the frame that started the recording still belongs to frame 0.
   out.frame = std::max<std::int64_t>(0, frame - startFrame_);
+  if (!frameEvents_.empty() && frameEvents_.front().frame != out.frame) flushFrame();
   switch (event.type) {
     case InputEvent::Type::Key:
       out.action = event.down ? ReplayEvent::Action::KeyDown : ReplayEvent::Action::KeyUp;
@@ -63,6 +71,10 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
       break;
     case InputEvent::Type::MouseButton:
       if (event.button != 0) return;  // timelines carry the primary button only
+      if (!event.down && mousePressTakenByUi_) {
+        mousePressTakenByUi_ = false;  // its button up stands for it
+        return;
+      }
       out.action = event.down ? ReplayEvent::Action::MouseDown : ReplayEvent::Action::MouseUp;
       break;
     case InputEvent::Type::Ui:
@@ -77,23 +89,39 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
         case UiCommand::Kind::Click: out.action = ReplayEvent::Action::Click; break;
       }
       out.objectName = event.command.objectName;
+      if (event.reportedByUi && event.command.kind == UiCommand::Kind::PointerDown) {
+        // The mouse press of this frame went to this button.
+        auto press = std::find_if(frameEvents_.begin(), frameEvents_.end(),
+                                  [](const ReplayEvent& e) { return e.action == ReplayEvent::Action::MouseDown; });
+        if (press != frameEvents_.end()) {
+          // A tap within one frame has its release here already; otherwise it is still to come.
+          auto release = std::find_if(press, frameEvents_.end(),
+                                      [](const ReplayEvent& e) { return e.action == ReplayEvent::Action::MouseUp; });
+          mousePressTakenByUi_ = release == frameEvents_.end();
+          if (release != frameEvents_.end()) frameEvents_.erase(release);
+          frameEvents_.erase(press);
+        }
+      }
       break;
     case InputEvent::Type::PointerMove:
     case InputEvent::Type::Touch: return;  // not part of a timeline
   }
-  record(std::move(out));
+  frameEvents_.push_back(std::move(out));
 }
 
-void InputRecorder::record(ReplayEvent event) {
+void InputRecorder::flushFrame() {
+  if (frameEvents_.empty()) return;
   if (file_.is_open() && !writeFailed_) {
-    file_ << formatReplayLine(event) << '\n';
+    for (const ReplayEvent& event : frameEvents_) file_ << formatReplayLine(event) << '\n';
     file_.flush();
     if (!file_) {
       writeFailed_ = true;
       Debug::error("Recording: writing " + path_.string() + " failed; the rest is kept in memory only");
     }
   }
-  events_.push_back(std::move(event));
+  events_.insert(events_.end(), std::make_move_iterator(frameEvents_.begin()),
+                 std::make_move_iterator(frameEvents_.end()));
+  frameEvents_.clear();
 }
 
 bool startRecording(World& world, const std::filesystem::path& path) {

@@ -100,35 +100,53 @@ TEST_F(ReplayPlaybackTest, MalformedTimelineFilePlaysNothing) {
   std::filesystem::remove(path);
 }
 
-/// Stands in for the UI event system: the pointer pressed and released over one named button.
-struct ButtonUnderPointer : System {
-  explicit ButtonUnderPointer(World& world) : input(world.get<InputSystem>()) {}
+/// Stands in for the UI event system: one named button covers the left of the screen.
+struct ButtonOnTheLeft : System {
+  explicit ButtonOnTheLeft(World& world) : input(world.get<InputSystem>()) {}
   void onPhase(FramePhase phase) override {
     if (phase != FramePhase::Input) return;
-    if (input.getMouseButtonDown(0)) input.reportUiCommand({UiCommand::Kind::PointerDown, "TAIL_GRAB"});
-    if (input.getMouseButtonUp(0)) input.reportUiCommand({UiCommand::Kind::PointerUp, "TAIL_GRAB"});
+    const bool over = input.mousePosition().x < 100;
+    if (input.getMouseButtonDown(0) && over) {
+      pressed = true;
+      input.reportUiCommand({UiCommand::Kind::PointerDown, "TAIL_GRAB"});
+    }
+    if (input.getMouseButtonUp(0) && pressed) {
+      pressed = false;
+      input.reportUiCommand({UiCommand::Kind::PointerUp, "TAIL_GRAB"});
+    }
   }
   InputSystem& input;
+  bool pressed = false;
 };
 
 TEST_F(ReplayPlaybackTest, RecordingPlaysBackToTheSameInputOnTheSameFrames) {
-  world->get<ButtonUnderPointer>();
+  world->get<ButtonOnTheLeft>();
   frames(2);
   const auto path = tempFile("recorded.txt");
   ASSERT_TRUE(startRecording(*world, path));
   auto& input = Input::system();
   // What the player does; each call lands in the frame after it.
   std::vector<std::string> live;
+  auto step = [&] { live.push_back((frame(), snapshot())); };
+  input.setMousePosition({500, 300});
   input.pressKey(KeyCode::W);
-  live.push_back((frame(), snapshot()));
-  input.pressMouseButton(0);
-  input.pressMouseButton(1);       // not part of a timeline
-  input.setMousePosition({5, 5});  // nor are pointer moves
-  live.push_back((frame(), snapshot()));
-  live.push_back((frame(), snapshot()));
+  step();                              // 0
+  input.pressMouseButton(0);           // over the game: a mouse press
+  input.pressMouseButton(1);           // not part of a timeline
+  input.setMousePosition({510, 300});  // nor are pointer moves
+  step();                              // 1
   input.releaseKey(KeyCode::W);
   input.releaseMouseButton(0);
-  live.push_back((frame(), snapshot()));
+  step();  // 2
+  input.setMousePosition({5, 5});
+  input.pressMouseButton(0);  // on the button: recorded as its press, not as a mouse press
+  step();                     // 3
+  step();                     // 4
+  input.releaseMouseButton(0);
+  step();  // 5
+  input.pressMouseButton(0);
+  input.releaseMouseButton(0);  // a tap within one frame
+  step();                       // 6
   world->get<InputRecorder>().stop();
   input.pressKey(KeyCode::W);  // after the recording stopped
   frame();
@@ -136,10 +154,12 @@ TEST_F(ReplayPlaybackTest, RecordingPlaysBackToTheSameInputOnTheSameFrames) {
   const std::vector<ReplayEvent> expected = {
       {0, Action::KeyDown, KeyCode::W, ""},
       {1, Action::MouseDown, KeyCode::None, ""},
-      {1, Action::ButtonDown, KeyCode::None, "TAIL_GRAB"},
-      {3, Action::KeyUp, KeyCode::W, ""},
-      {3, Action::MouseUp, KeyCode::None, ""},
-      {3, Action::ButtonUp, KeyCode::None, "TAIL_GRAB"},
+      {2, Action::KeyUp, KeyCode::W, ""},
+      {2, Action::MouseUp, KeyCode::None, ""},
+      {3, Action::ButtonDown, KeyCode::None, "TAIL_GRAB"},
+      {5, Action::ButtonUp, KeyCode::None, "TAIL_GRAB"},
+      {6, Action::ButtonDown, KeyCode::None, "TAIL_GRAB"},
+      {6, Action::ButtonUp, KeyCode::None, "TAIL_GRAB"},
   };
   EXPECT_EQ(world->get<InputRecorder>().text(), formatReplay(expected));
 
@@ -148,12 +168,15 @@ TEST_F(ReplayPlaybackTest, RecordingPlaysBackToTheSameInputOnTheSameFrames) {
   written << file.rdbuf();
   EXPECT_EQ(written.str(), formatReplay(expected)) << "the file is written as it happens";
 
-  // A fresh world playing the file sees what the player saw.
+  // A fresh world playing the file sees the same keys and mouse and presses the same button.
   world = std::make_unique<World>(1);
   installUi({"TAIL_GRAB"});
   ASSERT_TRUE(startReplay(*world, path));
-  EXPECT_EQ(playFrames(4), live);
-  EXPECT_EQ(commands, (std::vector<std::string>{"2 button down TAIL_GRAB", "4 button up TAIL_GRAB"}));
+  const std::vector<std::string> mouseOverGameOnly = {live[0], live[1], live[2], "-", "-", "-", "-"};
+  EXPECT_EQ(playFrames(7), mouseOverGameOnly);
+  EXPECT_EQ(live[3], "M↓M") << "the live run did see the mouse";
+  EXPECT_EQ(commands, (std::vector<std::string>{"4 button down TAIL_GRAB", "6 button up TAIL_GRAB",
+                                                "7 button down TAIL_GRAB", "7 button up TAIL_GRAB"}));
   std::filesystem::remove(path);
 }
 

@@ -57,7 +57,8 @@ Graphic* UiEventSystem::hitTest(Vec2 point) const {
 
 GameObject* UiEventSystem::receiverOf(Graphic& hit) {
   for (Transform* t = &hit.transform(); t; t = t->parent()) {
-    if (t->gameObject().getComponent<Selectable>()) return &t->gameObject();
+    const GameObject& object = t->gameObject();
+    if (object.getComponent<Selectable>() || object.getComponent<UiKitButton>()) return &t->gameObject();
   }
   return &hit.gameObject();
 }

@@ -31,8 +31,9 @@ class UiEventSystem : public System {
   /// The topmost graphic under `point` (UI pixels) that takes the pointer: enabled, a raycast
   /// target, and under no CanvasGroup that is non-interactable or lets raycasts through.
   Graphic* hitTest(Vec2 point) const;
-  /// The object that receives the pointer for a hit: the nearest Button, Toggle or Slider at or
-  /// above the graphic, otherwise the graphic's own object.
+  /// The object that receives the pointer for a hit: the nearest Button, Toggle, Slider or
+  /// UI-kit button at or above the graphic (a tap on a button's label presses the button),
+  /// otherwise the graphic's own object.
   static GameObject* receiverOf(Graphic& hit);
 
   /// A press, a release, or a whole click (press, release and click) on an object, as if the

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_kit.h"
@@ -119,6 +120,17 @@ TEST_F(EventSystemTest, ClickNeedsReleaseOverThePressedObject) {
   EXPECT_EQ(aClicks, 1);
   EXPECT_EQ(bClicks, 0);
   EXPECT_EQ(aReleases, 2);
+}
+
+TEST_F(EventSystemTest, TapOnALabelPressesTheButtonBelowIt) {
+  int clicks = 0;
+  GameObject& play = button("Play", {0, 0}, {200, 100}, &clicks);
+  GameObject& label = box("Label", {20, 20}, {100, 20}, &play);
+  label.addComponent<Text>("PLAY");
+  EXPECT_EQ(&events().hitTest({30, 30})->gameObject(), &label);
+  tap({30, 30});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(events().hoveredObject(), &play);
 }
 
 // Records what the toggle on its object showed when each pointer event reached it.

@@ -166,7 +166,8 @@ void PhysicsWorld::Native::applyBodySettings(BodyRecord& record, const Vec3& gra
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
   } else {
     btVector3 inertia = fallbackInertia(settings.mass());
-    if (record.compound->getNumChildShapes() > 0) record.compound->calculateLocalInertia(settings.mass(), inertia);
+    if (record.compound->getNumChildShapes() > 0)
+      body.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(settings.mass(), inertia);
   }
@@ -194,7 +195,18 @@ void PhysicsWorld::Native::rebuildCompound(BodyRecord& record, const Vec3& gravi
   for (ColliderRecord* c : record.colliders)
     compound->addChildShape(toBody * colliderPose(*c->component), c->shape.shape.get());
   btRigidBody& body = *record.body;
-  body.setCollisionShape(compound.get());
+  // Bullet only sweeps convex shapes for continuous collision, so a lone centred collider is used
+  // as it is; the compound is for several or offset colliders.
+  btCollisionShape* shape = compound.get();
+  if (compound->getNumChildShapes() == 1) {
+    const btTransform& child = compound->getChildTransform(0);
+    if (child.getOrigin().length2() < 1e-10f &&
+        child.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f &&
+        compound->getChildShape(0)->isConvex()) {
+      shape = compound->getChildShape(0);
+    }
+  }
+  body.setCollisionShape(shape);
   if (body.getBroadphaseHandle()) {
     world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &dispatcher);
   }
@@ -204,7 +216,7 @@ void PhysicsWorld::Native::rebuildCompound(BodyRecord& record, const Vec3& gravi
   if (record.compound->getNumChildShapes() > 0) {
     btVector3 centre;
     btScalar radius = 0;
-    record.compound->getBoundingSphere(centre, radius);
+    shape->getBoundingSphere(centre, radius);
     body.setCcdMotionThreshold(radius * 0.5f);
     body.setCcdSweptSphereRadius(radius * 0.4f);
   }

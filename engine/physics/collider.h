@@ -2,6 +2,8 @@
 // Collision shapes attached to scene objects. A collider joins the nearest enabled RigidBody on
 // its own object or an ancestor; without one it is static geometry that follows its transform.
 // Trigger colliders never push anything: they report overlaps through onTriggerEnter/Exit.
+// A collider keeps the placement relative to its body that it had when it joined; changing a
+// setting (or re-enabling it) places it afresh.
 #include <memory>
 
 #include "engine/core/component.h"

@@ -50,6 +50,42 @@ TEST_F(JointTest, TwoBodyHingeStaysConnectedThroughAFallAndAKick) {
   EXPECT_LT(upper->transform().position().y, 0.5f);  // it fell to the floor, together
 }
 
+TEST_F(JointTest, NestedLimbsStayConnectedWhenTheirTemplateIsMovedAfterSpawning) {
+  // Ragdoll bones sit under one another; both bodies write their pose back every step.
+  lower->transform().setParent(&upper->transform());
+  HingeJoint& hinge = lower->gameObject().addComponent<HingeJoint>();
+  hinge.setConnectedBody(upper);
+  hinge.setAnchor({-0.5f, 0, 0});
+  hinge.setAxis({0, 0, 1});
+  upper->transform().setPosition({2, 4, 1});
+  lower->addForce({0, 0, 2}, ForceMode::Impulse);
+  float worst = 0;
+  for (int i = 0; i < 180; ++i) {
+    frame();
+    worst = std::max(worst, gap());
+  }
+  EXPECT_TRUE(hinge.connected());
+  EXPECT_LT(worst, 0.05f);
+  EXPECT_GT(upper->transform().position().x, 1.0f);  // it started from where it was moved to
+  EXPECT_LT(upper->transform().position().y, 0.5f);
+}
+
+TEST_F(JointTest, AHingeWithoutAConnectedBodySwingsAboutAFixedPointInTheWorld) {
+  destroy(upper->gameObject());
+  HingeJoint& hinge = lower->gameObject().addComponent<HingeJoint>();
+  hinge.setAnchor({-0.5f, 0, 0});  // the world point (0, 3, 0)
+  hinge.setAxis({0, 0, 1});
+  frame();
+  EXPECT_TRUE(hinge.connected());
+  float lowest = 3.0f;
+  for (int i = 0; i < 120; ++i) {
+    frame();
+    ASSERT_NEAR(glm::length(lower->transform().position() - Vec3(0, 3, 0)), 0.5f, 0.03f) << "frame " << i;
+    lowest = std::min(lowest, lower->transform().position().y);
+  }
+  EXPECT_LT(lowest, 2.55f);  // it swung right down below the pivot
+}
+
 TEST_F(JointTest, HingeLimitsHoldTheBend) {
   upper->setKinematic(true);  // the shoulder holds still
   HingeJoint& hinge = lower->gameObject().addComponent<HingeJoint>();

@@ -1,0 +1,27 @@
+#pragma once
+// Starts a scene change: stores the target and loads a loading scene ("Ads" when an
+// advertisement may show on the way, "LoaderStart" otherwise). It also hides a play button
+// while the item selected in the menu is locked.
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace hp {
+
+class XPButtonLoadScene : public Component {
+ public:
+  std::string sceneToLoad;
+  bool canLoadAdFromThisScreen = false;
+  bool hideIfMenuSelectedItemIsNotUnlocked = false;
+
+  void onPress();
+  void ItemSelectedInMenu(bool isUnlocked);
+
+  void start() override;
+  void onDisable() override;
+
+ private:
+  bool subscribed_ = false;
+};
+
+}  // namespace hp

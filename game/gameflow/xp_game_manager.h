@@ -1,0 +1,61 @@
+#pragma once
+// One run of the game: builds the chosen place, resets the run's counters, pauses, ends the
+// run on a crash, turns the score into coins, reports it and leaves for a restart or the menu.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/ride/records.h"
+
+namespace hp {
+
+class Camera;
+class GameObject;
+class ScooterController;
+class XPUnlockManager;
+
+class XPGameManager : public Component {
+ public:
+  static inline Ref<XPGameManager> instance;
+
+  /// Every place this game scene can build.
+  std::vector<XPLevels> levels;
+  /// Used only for its looping ride sound `skateLoop`.
+  Ref<ScooterController> scooterController;
+  /// Time scale of an unpaused run.
+  float timeScale = 1.0f;
+  std::int32_t score = 0;
+  std::int32_t tricksThisGame = 0;
+  std::int32_t coinsThisGame = 0;
+  float bestHeightGame = 0.0f;
+  bool isPaused = false;
+  bool isPlaying = false;
+  bool doGameOverOnStart = false;
+  /// Touch build: on-screen trick buttons.
+  bool isMobile = false;
+  Ref<GameObject> tutorial;
+  Ref<Camera> mainCam;
+  Ref<XPUnlockManager> unlocks;
+
+  void StartGame();
+  /// Ends a playing run once and starts the game-over routine.
+  void EndGame();
+  void TogglePause();
+  void setLevel();
+  void SetInGameQuality();
+  void EndTutorialAndStartGame();
+  void postGameCenter();
+  void restartGame();
+  void MainMenu();
+  Routine iGameOver();
+
+  /// Coins a run's score earns: one per `XPSettings::ScoreToCoinsDivide` points, at most 50.
+  static std::int32_t coinsForScore(std::int32_t score);
+
+  void awake() override;
+  void start() override;
+};
+
+}  // namespace hp

@@ -1,0 +1,127 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace hp {
+
+namespace {
+VoiceSettings sanitized(VoiceSettings s) {
+  s.volume = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : 0.0f;
+  s.pitch = std::isfinite(s.pitch) ? std::clamp(s.pitch, 0.0f, 4.0f) : 1.0f;
+  return s;
+}
+float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+}  // namespace
+
+void AudioMixer::setSampleRate(int rate) {
+  std::lock_guard lock(mutex_);
+  if (rate > 0) sampleRate_ = rate;
+}
+
+VoiceId AudioMixer::play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+  if (!clip || clip->empty()) return 0;
+  std::lock_guard lock(mutex_);
+  const VoiceId id = nextId_++;
+  voices_.push_back({id, std::move(clip), sanitized(settings), 0, false});
+  return id;
+}
+
+const AudioMixer::Voice* AudioMixer::find(VoiceId id) const {
+  for (const auto& v : voices_) {
+    if (v.id == id) return &v;
+  }
+  return nullptr;
+}
+
+AudioMixer::Voice* AudioMixer::find(VoiceId id) { return const_cast<Voice*>(std::as_const(*this).find(id)); }
+
+void AudioMixer::stop(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+}
+
+void AudioMixer::setPaused(VoiceId id, bool paused) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(id)) v->paused = paused;
+}
+
+void AudioMixer::setSettings(VoiceId id, const VoiceSettings& settings) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(id)) v->settings = sanitized(settings);
+}
+
+bool AudioMixer::isPlaying(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = find(id);
+  return v && !v->paused;
+}
+
+bool AudioMixer::exists(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  return find(id) != nullptr;
+}
+
+float AudioMixer::position(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = find(id);
+  return v ? float(v->position / v->clip->sampleRate()) : 0.0f;
+}
+
+std::size_t AudioMixer::voiceCount() const {
+  std::lock_guard lock(mutex_);
+  return voices_.size();
+}
+
+void AudioMixer::setMasterVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  master_ = unit(volume);
+}
+
+float AudioMixer::masterVolume() const {
+  std::lock_guard lock(mutex_);
+  return master_;
+}
+
+void AudioMixer::setGroupVolumes(float music, float effects) {
+  std::lock_guard lock(mutex_);
+  musicVolume_ = unit(music);
+  effectsVolume_ = unit(effects);
+}
+
+void AudioMixer::mix(float* out, std::size_t frames) {
+  std::fill(out, out + frames * 2, 0.0f);
+  std::lock_guard lock(mutex_);
+  for (auto& v : voices_) {
+    if (v.paused) continue;
+    const AudioClip& clip = *v.clip;
+    const auto clipFrames = double(clip.frames());
+    const double step = double(v.settings.pitch) * clip.sampleRate() / sampleRate_;
+    const float gain = v.settings.volume * (v.settings.music ? musicVolume_ : effectsVolume_) * master_;
+    const float* data = clip.samples().data();
+    const int channels = clip.channels();
+    for (std::size_t f = 0; f < frames; ++f) {
+      if (v.position >= clipFrames) {
+        if (!v.settings.loop) break;
+        v.position = std::fmod(v.position, clipFrames);
+      }
+      // Linear interpolation between neighbouring frames; the last frame wraps when looping.
+      const auto i0 = std::size_t(v.position);
+      std::size_t i1 = i0 + 1;
+      if (i1 >= clip.frames()) i1 = v.settings.loop ? 0 : i0;
+      const float w = float(v.position - double(i0));
+      for (int c = 0; c < 2; ++c) {
+        const int src = channels == 2 ? c : 0;
+        const float s = data[i0 * std::size_t(channels) + std::size_t(src)] * (1 - w) +
+                        data[i1 * std::size_t(channels) + std::size_t(src)] * w;
+        out[f * 2 + std::size_t(c)] += s * gain;
+      }
+      v.position += step;
+    }
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.settings.loop && v.position >= double(v.clip->frames()); });
+  for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace hp

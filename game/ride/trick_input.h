@@ -1,0 +1,45 @@
+#pragma once
+// Which trick this frame's input asks for. The rows are tried in a fixed order and the first one
+// whose condition holds wins, so the order is part of the controls: W beats A, a locked trick
+// falls through to the rows below it.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/ride/trick.h"
+
+namespace hp {
+
+/// Which rotation speed a row builds up while its trick is held.
+enum class SpeedStep { None, Vertical, Horizontal };
+
+/// The input of one frame as the rider controller sees it.
+struct TrickInputFrame {
+  bool up = false;     // W or Up arrow held
+  bool down = false;   // S or Down arrow held
+  bool left = false;   // A or Left arrow held
+  bool right = false;  // D or Right arrow held
+  bool mouse = false;  // primary mouse button held
+  bool pointerOverUI = false;
+  /// The held on-screen trick button's name; "" when none.
+  std::string button;
+  bool airborne = false;
+  /// Whether the unlock of that name is owned.
+  std::function<bool(std::string_view)> unlocked;
+};
+
+struct TrickChoice {
+  Trick trick = Trick::NONE;
+  SpeedStep step = SpeedStep::None;
+  /// Seconds into the trick routine at which the pose freezes; -1 without a trick.
+  float pausePoint = -1.0f;
+  float animSpeed = 1.0f;
+};
+
+/// The first matching row of the input table, or NONE.
+TrickChoice chooseTrick(const TrickInputFrame& input);
+
+/// The keyboard, mouse and pointer part of the frame, read from the current world's input.
+TrickInputFrame readDesktopInput();
+
+}  // namespace hp

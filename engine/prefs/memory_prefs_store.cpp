@@ -42,23 +42,16 @@ void MemoryPrefsStore::deleteAll() {
 void MemoryPrefsStore::flush() {}
 
 void MemoryPrefsStore::transaction(const std::function<void()>& writes) {
-  // An inner transaction is part of the outer one: only the outermost keeps the snapshot.
-  if (transactionDepth_ > 0) {
-    writes();
-    return;
-  }
+  // Every level keeps its own snapshot, so a nested group that fails leaves the outer one intact.
   PrefsMirror::Map before = mirror_.values();
   const std::uint64_t writesBefore = writeCount_;
-  ++transactionDepth_;
   try {
     writes();
   } catch (...) {
-    --transactionDepth_;
     mirror_.replace(std::move(before));
     writeCount_ = writesBefore;
     throw;
   }
-  --transactionDepth_;
 }
 
 std::vector<PrefsEntry> MemoryPrefsStore::entries() const { return mirror_.entries(); }

@@ -38,7 +38,6 @@ class MemoryPrefsStore : public PrefsStore {
 
   PrefsMirror mirror_;
   std::uint64_t writeCount_ = 0;
-  int transactionDepth_ = 0;
 };
 
 }  // namespace hp

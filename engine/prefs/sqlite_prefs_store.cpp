@@ -253,42 +253,47 @@ void SqlitePrefsStore::flush() {
 }
 
 void SqlitePrefsStore::transaction(const std::function<void()>& writes) {
-  // An inner transaction is part of the outer one.
-  if (transactionDepth_ > 0) {
-    writes();
-    return;
-  }
+  const bool outermost = transactionDepth_ == 0;
   PrefsMirror::Map before = mirror_.values();
   const std::uint64_t writesBefore = writeCount_;
   const std::size_t ignoredBefore = ignoredRows_;
+  // The outermost level is the SQLite transaction; a nested one is a savepoint inside it, so a
+  // nested group that throws is undone alone.
   bool began = false;
   if (writable_) {
-    began = exec(db_.get(), "BEGIN IMMEDIATE");
+    began = exec(db_.get(), outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested_prefs_writes");
     if (!began) failWrites("start a group of writes (" + std::string(sqlite3_errmsg(db_.get())) + ")");
   }
-  auto rollBack = [&] {
-    if (began && !sqlite3_get_autocommit(db_.get())) exec(db_.get(), "ROLLBACK");
+  auto undo = [&] {
+    if (began && !sqlite3_get_autocommit(db_.get())) {
+      exec(db_.get(), outermost ? "ROLLBACK" : "ROLLBACK TO nested_prefs_writes; RELEASE nested_prefs_writes");
+    }
     mirror_.replace(std::move(before));
     writeCount_ = writesBefore;
     ignoredRows_ = ignoredBefore;
   };
 
-  transactionFailed_ = false;
+  if (outermost) transactionFailed_ = false;
   ++transactionDepth_;
   try {
     writes();
   } catch (...) {
     --transactionDepth_;
-    rollBack();
+    undo();
     throw;
   }
   --transactionDepth_;
   if (!began) return;
-
-  if (!transactionFailed_ && !exec(db_.get(), "COMMIT"))
+  if (!outermost) {
+    // A failed write dooms the whole group; the outermost level undoes it.
+    if (!transactionFailed_) exec(db_.get(), "RELEASE nested_prefs_writes");
+    return;
+  }
+  if (!transactionFailed_ && !exec(db_.get(), "COMMIT")) {
     failWrites("save a group of writes (" + std::string(sqlite3_errmsg(db_.get())) + ")");
+  }
   if (transactionFailed_) {
-    rollBack();
+    undo();
     Debug::error("Prefs: a group of writes could not be saved in " + path_ + "; none of them was kept");
   }
 }

@@ -1,6 +1,7 @@
 #include "game/menukit/aaa_menu.h"
 
 #include <exception>
+#include <functional>
 #include <limits>
 
 #include "engine/core/debug.h"
@@ -51,16 +52,26 @@ void logBalanceAndCost(const AAAMenuManager& manager, const IBuyable& item) {
   hp::Debug::log("currency " + std::to_string(manager.currencyValue) + " cost " + std::to_string(item.cost));
 }
 
-// Runs the writes of one purchase as a single transaction. A store that fails takes none of
-// them, and the purchase is then reported as not made.
-bool storeTogether(const std::string& what, const std::function<void()>& writes) {
+bool storedBalanceIs(std::int32_t balance) {
+  return hp::Prefs::hasKey(hp::prefkeys::currencyKey()) && hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0) == balance;
+}
+
+// Runs the writes of one purchase as a single transaction and reads back what it stored. A
+// store that cannot keep the group keeps none of it (it throws, or logs and undoes), and the
+// purchase is then reported as not made.
+bool storeTogether(const std::string& what, const std::function<void()>& writes,
+                   const std::function<bool()>& allStored) {
   try {
     hp::Prefs::transaction(writes);
-    return true;
   } catch (const std::exception& failure) {
     hp::Debug::error("purchase of " + what + " not stored: " + failure.what());
     return false;
   }
+  if (!allStored()) {
+    hp::Debug::error("purchase of " + what + " not stored: the store kept none of its writes");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -132,11 +143,13 @@ bool AAAMenu::BuyItem(const IBuyable& item) {
   const hp::Component* menu = manager->currentSelectedMenu.get();
   if (!menu) hp::Debug::warning("BuyItem: no menu screen set up; " + item.name + " is bought but not chosen");
 
-  const bool stored = storeTogether(item.name, [&] {
+  const auto writes = [&] {
     SetBoolPlayerPreference(item.name, true);
     hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
     if (menu) SetNameOfSelectedMenuItem(menu->gameObject().name(), item.name);
-  });
+  };
+  const auto allStored = [&] { return hp::Prefs::getInt(menuKitKey(item.name), 0) == 1 && storedBalanceIs(balance); };
+  const bool stored = storeTogether(item.name, writes, allStored);
   if (!stored) {
     manager->LoadBalance();
     return false;
@@ -155,10 +168,16 @@ bool AAAMenu::BuyItemAttribute(const IBuyable& item) {
   hp::Debug::log("attribute " + menuKitKey(item.prefsName) + " value " + std::to_string(value));
   const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - item.cost);
 
-  const bool stored = storeTogether(item.prefsName, [&] {
-    SetFloatPlayerPreference(item.prefsName, value + item.upgradeAmount);
+  const float raised = value + item.upgradeAmount;
+  const auto writes = [&] {
+    SetFloatPlayerPreference(item.prefsName, raised);
     hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
-  });
+  };
+  const auto allStored = [&] {
+    return hp::Prefs::hasKey(menuKitKey(item.prefsName)) &&
+           hp::Prefs::getFloat(menuKitKey(item.prefsName), 0.0f) == raised && storedBalanceIs(balance);
+  };
+  const bool stored = storeTogether(item.prefsName, writes, allStored);
   if (!stored) {
     manager->LoadBalance();
     return false;

@@ -1,14 +1,234 @@
 #include "app/desktop.h"
 
-#include "app/headless.h"
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/demo_scene.h"
+#include "app/display_test_scene.h"
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/services/modal_dialog.h"
+#include "platform/gl/dialog_layout.h"
+#include "platform/gl/renderer.h"
+#include "platform/gl/screenshot.h"
+#include "platform/input/sdl_input.h"
+#include "platform/text/font_face.h"
+#include "platform/timing/frame_pacer.h"
+#include "platform/timing/frame_stats.h"
+#include "platform/window/desktop_window.h"
 
 namespace hp::app {
 
-// Until the window exists the desktop entry runs the headless loop.
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+// Taken during static initialisation, before main, so start-up time covers the whole launch.
+const SteadyClock::time_point kProcessStart = SteadyClock::now();
+
+double millisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// Draws the world during the frame's render phase, after onGui, as the frame order wants.
+class DesktopRenderPass : public System {
+ public:
+  explicit DesktopRenderPass(World& world) : world_(world) {}
+  void onPhase(FramePhase phase) override {
+    if (phase != FramePhase::Render || !renderer) return;
+    last = renderer->render(world_, world_.screen().width, world_.screen().height);
+  }
+  platform::Renderer* renderer = nullptr;
+  platform::DrawStats last;
+
+ private:
+  World& world_;
+};
+
+class DesktopSession {
+ public:
+  DesktopSession(const Options& options, platform::DesktopWindow& window) : options_(options), window_(window) {}
+
+  int run();
+
+ private:
+  void pollEvents();
+  bool handleDialogEvent(const SDL_Event& event);
+  void updateSurface();
+  platform::DialogLayout dialogLayout(const ModalDialog& dialog);
+
+  const Options& options_;
+  platform::DesktopWindow& window_;
+  World world_{options_.seed};
+  platform::FontLibrary fonts_;
+  platform::SdlInput input_;
+  platform::SurfaceSize surface_;
+  bool closed_ = false;
+};
+
+void DesktopSession::updateSurface() {
+  surface_.pixelWidth = std::max(1, window_.pixelWidth());
+  surface_.pixelHeight = std::max(1, window_.pixelHeight());
+  surface_.dpiScale = window_.dpiScale();
+  world_.screen().width = surface_.pixelWidth;
+  world_.screen().height = surface_.pixelHeight;
+  world_.screen().dpiScale = surface_.dpiScale;
+}
+
+platform::DialogLayout DesktopSession::dialogLayout(const ModalDialog& dialog) {
+  return platform::layoutDialog(dialog, surface_.pixelWidth, surface_.pixelHeight, surface_.dpiScale,
+                                [this](const std::string& text, float px, float width) {
+                                  return platform::Renderer::breakLines(world_, text, px, false, width);
+                                });
+}
+
+// While a dialog is open it takes the pointer and Escape; the game underneath hears nothing.
+bool DesktopSession::handleDialogEvent(const SDL_Event& e) {
+  auto* dialogs = world_.find<DialogQueue>();
+  const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr;
+  if (!dialog) return false;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+      if (e.button.button != SDL_BUTTON_LEFT) return true;
+      const Vec2 point{float(e.button.x) * surface_.dpiScale, float(e.button.y) * surface_.dpiScale};
+      const int hit = platform::dialogHit(dialogLayout(*dialog), point);
+      if (hit >= 0) {
+        dialogs->answer(hit);
+      } else if (hit == -1) {
+        dialogs->dismiss();
+      }
+      return true;
+    }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return true;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE) {
+        if (!e.key.repeat) dialogs->dismiss();
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+void DesktopSession::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      closed_ = true;
+      world_.requestQuit();
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.windowId()) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateSurface(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: world_.setApplicationPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: world_.setApplicationPaused(false); break;
+        default: break;
+      }
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      window_.toggleFullscreen();
+      updateSurface();
+    }
+    if (handleDialogEvent(e)) continue;
+    input_.handle(e, world_.get<InputSystem>(), surface_);
+  }
+}
+
+int DesktopSession::run() {
+  world_.makeCurrent();
+  RuntimePlatform platform = buildPlatform();
+  if (!options_.platform.empty() && !parseRuntimePlatform(options_.platform, platform)) {
+    Debug::error("Unknown --platform \"" + options_.platform + "\"; using " + std::string(toString(platform)));
+  }
+  world_.setPlatform(platform);
+  if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
+  platform::Renderer::installTextMeasure(world_, fonts_);
+  updateSurface();
+
+  platform::Renderer renderer(fonts_);
+  auto& pass = world_.get<DesktopRenderPass>();
+  pass.renderer = &renderer;
+  world_.get<InputSystem>();
+
+  registerDemoScene(world_);
+  registerDisplayTestScenes(world_);
+  const std::string scene = options_.scene.empty() ? std::string(kDemoSceneName) : options_.scene;
+  if (!world_.sceneManager().loadSceneImmediately(scene)) return 2;
+
+  int frames = options_.frames;
+  if (!options_.screenshotFile.empty() && frames < 0) {
+    Debug::warning("--screenshot without --frames: taking it after 1 frame");
+    frames = 1;
+  }
+
+  platform::FramePacer pacer;
+  platform::FrameStats stats;
+  bool firstPresented = false;
+  int exitCode = 0;
+  while (!closed_ && !world_.quitRequested()) {
+    const double delta = pacer.waitForNextFrame(world_.time().targetFrameRate);
+    const auto workStart = SteadyClock::now();
+    pollEvents();
+    world_.step(delta);
+    const bool last = frames >= 0 && world_.time().frameCount >= frames;
+    if (last && !options_.screenshotFile.empty()) {
+      const auto pixels = platform::readFramebuffer(surface_.pixelWidth, surface_.pixelHeight);
+      if (!platform::writePng(options_.screenshotFile, pixels, surface_.pixelWidth, surface_.pixelHeight)) {
+        exitCode = 1;
+      }
+    }
+    window_.swapBuffers();
+    if (!firstPresented) {
+      firstPresented = true;
+      char line[96];
+      std::snprintf(line, sizeof line, "First frame presented %.1f ms after start", millisecondsSince(kProcessStart));
+      Debug::log(line);
+    }
+    stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
+    if (last) break;
+  }
+  pass.renderer = nullptr;
+  if (options_.stats) std::printf("%s", stats.report(platform::peakMemoryKilobytes()).c_str());
+  Debug::log("Desktop run finished after " + std::to_string(world_.time().frameCount) + " frames");
+  return exitCode;
+}
+
+}  // namespace
+
 int runDesktop(const Options& options) {
-  Debug::warning("The window is not available yet; running headless");
-  return runHeadless(options);
+  // A game controller is a nicety: without that subsystem the game still runs.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "%s", platform::noDisplayMessage(SDL_GetError()).c_str());
+    return 3;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Debug::warning(std::string("Gamepads are not available: ") + SDL_GetError());
+  }
+  int exitCode = 3;
+  {
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.fullscreen = options.fullscreen;
+    std::string error;
+    auto window = platform::DesktopWindow::open(windowOptions, error);
+    if (!window) {
+      std::fprintf(stderr, "%s", platform::noDisplayMessage(error).c_str());
+    } else {
+      auto session = std::make_unique<DesktopSession>(options, *window);
+      exitCode = session->run();
+    }
+  }
+  SDL_Quit();
+  return exitCode;
 }
 
 }  // namespace hp::app

@@ -1,0 +1,129 @@
+#include "platform/gl/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/world.h"
+#include "engine/particles/particle_registry.h"
+#include "engine/render/render_registry.h"
+#include "engine/services/modal_dialog.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
+#include "platform/gl/dialog_layout.h"
+#include "platform/gl/text_block.h"
+
+namespace hp::platform {
+
+Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {}
+
+void Renderer::installTextMeasure(World& world, FontLibrary& fonts) {
+  world.get<FontMetrics>().setMeasure([&fonts](std::string_view utf8, float px, bool bold) {
+    FontFace* face = fonts.face(bold);
+    return face ? face->lineWidth(utf8, px) : FontMetrics::estimateWidth(utf8, px, bold);
+  });
+}
+
+std::vector<std::string> Renderer::breakLines(World& world, const std::string& text, float pixelSize, bool bold,
+                                              float width) {
+  return world.get<FontMetrics>().breakLines(text, pixelSize, bold, true, width);
+}
+
+DrawStats Renderer::render(World& world, int width, int height) {
+  DrawStats stats;
+  world.get<RenderRegistry>().gather(frame_);
+  if (frame_.view.valid) {
+    const PostEffects effects = postEffectsOf(frame_);
+    particles_.clear();
+    if (const auto* registry = world.find<ParticleRegistry>()) registry->collectBillboards(particles_);
+    const unsigned target = effects.any() ? post_.sceneTarget(width, height) : 0;
+    scene_.render(frame_, particles_, width, height, target, stats);
+    if (effects.any()) stats.drawCalls += std::size_t(post_.resolve(frame_, effects, 0));
+  } else {
+    // No camera: an empty dark screen, as the UI-only scenes expect.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0.07f, 0.08f, 0.1f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  ui_.begin(width, height);
+  drawUi(world);
+  drawGui(world);
+  drawDialog(world, width, height);
+  ui_.end(stats);
+  return stats;
+}
+
+void Renderer::drawUi(World& world) {
+  for (const UiDrawItem& item : buildUiDrawList(world)) {
+    if (const Image* image = item.image()) {
+      const float radius = image->cornerRadius * std::min(item.pixelsPerUnit.x, item.pixelsPerUnit.y);
+      if (item.texture) {
+        // A filled image shows the matching part of its sprite rather than a squashed whole.
+        const Rect& full = item.rect;
+        const Rect& part = item.visibleRect;
+        const Vec2 uv0{full.width > 0 ? (part.x - full.x) / full.width : 0,
+                       full.height > 0 ? (part.y - full.y) / full.height : 0};
+        const Vec2 uv1{full.width > 0 ? (part.xMax() - full.x) / full.width : 1,
+                       full.height > 0 ? (part.yMax() - full.y) / full.height : 1};
+        ui_.image(part, item.texture, item.color, uv0, uv1, radius);
+      } else {
+        ui_.rect(item.visibleRect, item.color, radius);
+      }
+    } else if (const Text* text = item.text()) {
+      TextBlockStyle style;
+      style.pixelSize = text->fontSize * item.pixelsPerUnit.y;
+      style.lineSpacing = text->lineSpacing;
+      style.alignment = text->alignment;
+      style.bold = text->bold;
+      style.color = item.color;
+      drawTextBlock(ui_, text->layoutLines(style.pixelSize, item.rect.width), item.rect, style);
+    }
+  }
+}
+
+void Renderer::drawGui(World& world) {
+  const GuiSystem* gui = world.find<GuiSystem>();
+  if (!gui) return;
+  for (const GuiDrawCommand& command : gui->commands()) {
+    if (command.kind == GuiDrawCommand::Kind::Texture) {
+      ui_.image(command.rect, command.texture, command.color);
+    } else {
+      TextBlockStyle style;
+      style.pixelSize = command.style.fontSize;
+      style.alignment = command.style.alignment;
+      style.bold = command.style.bold;
+      style.color = command.style.color;
+      const auto lines = world.get<FontMetrics>().breakLines(command.text, style.pixelSize, style.bold,
+                                                             command.style.wrap, command.rect.width);
+      drawTextBlock(ui_, lines, command.rect, style);
+    }
+  }
+}
+
+void Renderer::drawDialog(World& world, int width, int height) {
+  const DialogQueue* dialogs = world.find<DialogQueue>();
+  const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr;
+  if (!dialog) return;
+  const DialogLayout l = layoutDialog(
+      *dialog, width, height, world.screen().dpiScale,
+      [&world](const std::string& text, float px, float w) { return breakLines(world, text, px, false, w); });
+  const float s = l.scale;
+  ui_.rect(Rect(0, 0, float(width), float(height)), Color(0, 0, 0, 0.55f));
+  ui_.rect(Rect(l.panel.x, l.panel.y + 4 * s, l.panel.width, l.panel.height), Color(0, 0, 0, 0.35f), 18 * s);
+  ui_.rect(l.panel, Color::fromRgb(0xf4f6f8), 16 * s);
+  const Color ink = Color::fromRgb(0x1d2430);
+  drawTextBlock(ui_, {dialog->title}, l.title, {l.titleSize, 1.25f, TextAlignment::MiddleCenter, true, ink});
+  drawTextBlock(ui_, l.messageLines, l.message,
+                {l.messageSize, 1.25f, TextAlignment::UpperCenter, false, Color::fromRgb(0x3a4456)});
+  drawTextBlock(ui_, dialog->lines, l.table, {l.tableSize, 1.25f, TextAlignment::UpperLeft, false, ink});
+  for (std::size_t i = 0; i < l.buttons.size(); ++i) {
+    const bool primary = i + 1 == l.buttons.size();
+    ui_.rect(l.buttons[i], primary ? Color::fromRgb(0x2f7de1) : Color::fromRgb(0xd5dbe3), 10 * s);
+    drawTextBlock(ui_, {dialog->buttons[i]}, l.buttons[i],
+                  {l.buttonTextSize, 1.25f, TextAlignment::MiddleCenter, true, primary ? Color::white() : ink});
+  }
+}
+
+}  // namespace hp::platform

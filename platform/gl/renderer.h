@@ -1,0 +1,46 @@
+#pragma once
+// Draws a world into the window: the 3-D scene seen by the main camera with its post effects,
+// then the UI canvases in draw order, the immediate-mode GUI and the open in-game dialog.
+#include <vector>
+
+#include "engine/render/render_frame.h"
+#include "platform/gl/draw_stats.h"
+#include "platform/gl/post_chain.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_painter.h"
+#include "platform/text/font_face.h"
+
+namespace hp {
+class World;
+}
+
+namespace hp::platform {
+
+class Renderer {
+ public:
+  /// Needs a current OpenGL 3.3 context.
+  explicit Renderer(FontLibrary& fonts);
+
+  /// Draws one frame into the default framebuffer of width × height pixels.
+  DrawStats render(World& world, int width, int height);
+
+  /// Makes the world's text layout measure with the real glyphs.
+  static void installTextMeasure(World& world, FontLibrary& fonts);
+  /// Lines of `text` that fit `width` pixels, broken as the UI breaks them.
+  static std::vector<std::string> breakLines(World& world, const std::string& text, float pixelSize, bool bold,
+                                             float width);
+
+ private:
+  void drawUi(World& world);
+  void drawGui(World& world);
+  void drawDialog(World& world, int width, int height);
+
+  FontLibrary& fonts_;
+  SceneRenderer scene_;
+  PostChain post_;
+  UiPainter ui_;
+  RenderFrame frame_;
+  std::vector<ParticleBillboard> particles_;
+};
+
+}  // namespace hp::platform

@@ -1,0 +1,193 @@
+#include "platform/gl/scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/gl/gl_space.h"
+#include "platform/gl/scene_shaders.h"
+
+namespace hp::platform {
+
+namespace {
+const Material& defaultMaterial() {
+  static const Material material("Default", Color::fromRgb(0xc8c8c8));
+  return material;
+}
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : sky_("sky", shaders::kFullScreenVertex, shaders::kSkyFragment),
+      mesh_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      depth_("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection) {
+  glDisable(GL_DEPTH_TEST);
+  sky_.use();
+  sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
+  sky_.set("uTop", rgb(frame.view.skyTop));
+  sky_.set("uHorizon", rgb(frame.view.skyHorizon));
+  fullScreen_.bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+}
+
+bool SceneRenderer::renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats) {
+  // The shadow frustum covers what is drawn this frame plus whatever casts onto it.
+  Bounds scene;
+  for (const Visible& v : visible_) scene.encapsulate(v.item->mesh->bounds().transformed(v.item->localToWorld));
+  if (scene.empty()) return false;
+  Bounds casters;
+  for (const RenderItem& item : drawList_) {
+    if (item.castShadows) casters.encapsulate(item.mesh->bounds().transformed(item.localToWorld));
+  }
+  if (casters.empty()) return false;
+  // Casters far beyond the view only matter up to the view's own extent.
+  Bounds fitted = scene;
+  const Vec3 margin = scene.size() * 0.5f + Vec3(1.0f);
+  fitted.encapsulate(glm::clamp(casters.min, scene.min - margin, scene.max + margin));
+  fitted.encapsulate(glm::clamp(casters.max, scene.min - margin, scene.max + margin));
+  lightViewProjection = directionalShadowMatrix(light.direction, fitted);
+
+  const int size = shadowMapSize(glm::length(fitted.size()) * 0.5f);
+  if (size != shadowSize_) {
+    if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadowSize_ = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  depth_.use();
+  depth_.set("uLightViewProjection", lightViewProjection);
+  const Frustum lightFrustum(lightViewProjection);
+  for (const RenderItem& item : drawList_) {
+    if (!item.castShadows || !lightFrustum.intersects(item.mesh->bounds().transformed(item.localToWorld))) continue;
+    const GpuMesh& gpu = meshes_.get(item.mesh);
+    depth_.set("uModel", item.localToWorld);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    stats.triangles += std::size_t(gpu.indexCount / 3);
+    ++stats.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
+}
+
+void SceneRenderer::drawItem(const RenderItem& item, DrawStats& stats) {
+  const Material& material = item.material ? *item.material : defaultMaterial();
+  const GpuMesh& gpu = meshes_.get(item.mesh);
+  mesh_.set("uModel", item.localToWorld);
+  mesh_.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.localToWorld))));
+  mesh_.set("uColor", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+  mesh_.set("uEmissive", rgb(material.emissive));
+  glBindVertexArray(gpu.vao);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  stats.triangles += std::size_t(gpu.indexCount / 3);
+  ++stats.drawCalls;
+}
+
+void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width,
+                           int height, unsigned target, DrawStats& stats) {
+  const RenderView& view = frame.view;
+  const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+  const Mat4 viewProjection = glProjection(view, aspect) * view.view;
+
+  batcher_.process(frame.items, drawList_);
+  const Frustum frustum(viewProjection);
+  const Vec3 forward = view.rotation * axes::forward;
+  visible_.clear();
+  for (const RenderItem& item : drawList_) {
+    const Bounds world = item.mesh->bounds().transformed(item.localToWorld);
+    if (!frustum.intersects(world)) continue;
+    visible_.push_back({&item, glm::dot(world.center() - view.position, forward)});
+  }
+
+  const RenderLight* light = frame.lights.empty() ? nullptr : &frame.lights.front();
+  Mat4 lightViewProjection(1.0f);
+  const bool shadows = light && light->shadows && view.settings.shadows && mesh_.valid() &&
+                       renderShadowMap(*light, lightViewProjection, stats);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  const Color clear = view.clear == CameraClear::SolidColor ? view.clearColor : view.skyHorizon;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (view.clear == CameraClear::SkyGradient) drawSky(frame, viewProjection);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glFrontFace(kFrontFaceClockwise ? GL_CW : GL_CCW);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  mesh_.use();
+  mesh_.set("uViewProjection", viewProjection);
+  mesh_.set("uLightViewProjection", lightViewProjection);
+  mesh_.set("uAmbient", rgb(frame.ambientColor));
+  mesh_.set("uLightOn", light ? 1 : 0);
+  if (light) {
+    mesh_.set("uLightDirection", glm::normalize(light->direction));
+    mesh_.set("uLightColor", rgb(light->color) * light->intensity);
+    mesh_.set("uShadowStrength", std::clamp(light->shadowStrength, 0.0f, 1.0f));
+  }
+  mesh_.set("uShadowMap", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+  mesh_.set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
+  mesh_.set("uCameraPosition", view.position);
+  mesh_.set("uFogOn", frame.fog.enabled ? 1 : 0);
+  mesh_.set("uFogColor", rgb(frame.fog.color));
+  mesh_.set("uFogDensity", std::max(frame.fog.density, 0.0f));
+
+  // Opaque front to back (cheap on a CPU rasteriser), then see-through back to front.
+  auto translucent = [](const Visible& v) { return v.item->material && v.item->material->color.a < 0.999f; };
+  auto split =
+      std::stable_partition(visible_.begin(), visible_.end(), [&](const Visible& v) { return !translucent(v); });
+  std::sort(visible_.begin(), split, [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+  std::sort(split, visible_.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+  for (auto it = visible_.begin(); it != split; ++it) {
+    mesh_.set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
+    drawItem(*it->item, stats);
+  }
+  if (split != visible_.end()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto it = split; it != visible_.end(); ++it) {
+      mesh_.set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
+      drawItem(*it->item, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+
+  particles_.draw(particles, view, viewProjection, stats);
+  meshes_.collect();
+}
+
+}  // namespace hp::platform

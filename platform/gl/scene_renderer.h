@@ -1,0 +1,47 @@
+#pragma once
+// Draws a RenderFrame: sky gradient (or solid clear), an optional shadow map from the
+// directional light, the visible meshes lit by Lambert plus ambient with fog, then billboard
+// particles. Only what the camera can see is drawn.
+#include <vector>
+
+#include "engine/render/render_frame.h"
+#include "platform/gl/draw_stats.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gpu_mesh_cache.h"
+#include "platform/gl/particle_batch.h"
+#include "platform/gl/static_batcher.h"
+
+namespace hp::platform {
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Draws into framebuffer `target` of width × height pixels.
+  void render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width, int height,
+              unsigned target, DrawStats& stats);
+
+ private:
+  struct Visible {
+    const RenderItem* item;
+    float distance;
+  };
+  void drawSky(const RenderFrame& frame, const Mat4& viewProjection);
+  bool renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats);
+  void drawItem(const RenderItem& item, DrawStats& stats);
+
+  GlProgram sky_, mesh_, depth_;
+  EmptyVertexArray fullScreen_;
+  GpuMeshCache meshes_;
+  StaticBatcher batcher_;
+  ParticleBatch particles_;
+  std::vector<RenderItem> drawList_;
+  std::vector<Visible> visible_;
+  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  int shadowSize_ = 0;
+};
+
+}  // namespace hp::platform

@@ -1,0 +1,133 @@
+#pragma once
+// GLSL of the 3-D passes: sky, lit meshes, shadow depth, particles.
+
+namespace hp::platform::shaders {
+
+inline constexpr const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+void main() {
+  vec4 farPoint = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+  vec4 nearPoint = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float t = pow(clamp(dir.y, 0.0, 1.0), 0.6);
+  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+})";
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+out vec4 vLightClip;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  vLightClip = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+})";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+in vec4 vLightClip;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform vec3 uAmbient;
+uniform int uLightOn;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform int uShadowOn;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uCameraPosition;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+float shadowFactor(float facing) {
+  vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = mix(0.004, 0.0008, facing);
+  float lit = 0.0;
+  for (int y = -1; y <= 1; y += 2)
+    for (int x = -1; x <= 1; x += 2)
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - bias));
+  return mix(1.0, lit * 0.25, uShadowStrength);
+}
+void main() {
+  vec4 albedo = uColor * vColor;
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient;
+  if (uLightOn != 0) {
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    float shade = (uShadowOn != 0 && facing > 0.0) ? shadowFactor(facing) : 1.0;
+    light += uLightColor * facing * shade;
+  }
+  vec3 color = albedo.rgb * light + uEmissive;
+  if (uFogOn != 0) {
+    float d = length(vWorld - uCameraPosition) * uFogDensity;
+    color = mix(uFogColor, color, exp(-d * d));
+  }
+  fragColor = vec4(color, albedo.a);
+})";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); })";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {})";
+
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSize;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+  vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aSize * 0.5;
+  vColor = aColor;
+  vCorner = aCorner;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+})";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  float a = vColor.a * clamp((1.0 - r) * 3.0, 0.0, 1.0);
+  if (a <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, a);
+})";
+
+}  // namespace hp::platform::shaders

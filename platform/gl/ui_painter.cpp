@@ -1,0 +1,210 @@
+#include "platform/gl/ui_painter.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/ui/texture.h"
+#include "platform/text/utf8_decode.h"
+
+namespace hp::platform {
+
+namespace {
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec3 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec3 vShape;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec3 vShape;
+out vec4 fragColor;
+uniform int uMode;
+uniform sampler2D uTexture;
+void main() {
+  vec4 color = vColor;
+  if (uMode == 1) color *= texture(uTexture, vUv);
+  if (uMode == 2) color.a *= texture(uTexture, vUv).r;
+  if (vShape.z > 0.0) {
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    color.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  if (color.a <= 0.0) discard;
+  fragColor = color;
+})";
+}  // namespace
+
+UiPainter::UiPainter(FontLibrary& fonts) : fonts_(fonts), program_("ui", kVertex, kFragment) {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = GLsizei(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, localX)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, halfW)));
+  glBindVertexArray(0);
+}
+
+UiPainter::~UiPainter() {
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  for (auto& [key, id] : atlases_) glDeleteTextures(1, &id);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPainter::begin(int width, int height) {
+  width_ = width;
+  height_ = height;
+  vertices_.clear();
+  batches_.clear();
+}
+
+void UiPainter::quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture) {
+  if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+  if (batches_.empty() || batches_.back().mode != mode || batches_.back().texture != texture) {
+    batches_.push_back({mode, texture, int(vertices_.size()), 0});
+  }
+  const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  radius = std::min(radius, std::min(hw, hh));
+  auto v = [&](float px, float py, float u, float vv, float lx, float ly) {
+    return Vertex{px, py, u, vv, c.r, c.g, c.b, c.a, lx, ly, hw, hh, radius};
+  };
+  const Vertex tl = v(r.x, r.y, uv0.x, uv0.y, -hw, -hh);
+  const Vertex tr = v(r.xMax(), r.y, uv1.x, uv0.y, hw, -hh);
+  const Vertex bl = v(r.x, r.yMax(), uv0.x, uv1.y, -hw, hh);
+  const Vertex br = v(r.xMax(), r.yMax(), uv1.x, uv1.y, hw, hh);
+  vertices_.insert(vertices_.end(), {tl, tr, br, tl, br, bl});
+  batches_.back().count += 6;
+}
+
+void UiPainter::rect(const Rect& r, Color color, float radius) {
+  quad(r, color, {0, 0}, {1, 1}, radius, Mode::Solid, 0);
+}
+
+void UiPainter::image(const Rect& r, const std::shared_ptr<Texture>& texture, Color color, Vec2 uv0, Vec2 uv1,
+                      float radius) {
+  if (!texture) return rect(r, color, radius);
+  quad(r, color, uv0, uv1, radius, Mode::Rgba, textureFor(texture));
+}
+
+void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, bool bold, Color color) {
+  FontFace* face = fonts_.face(bold);
+  if (!face || pixelSize <= 0.5f) return;
+  const GlyphAtlas& atlas = face->atlas(pixelSize);
+  const unsigned texture = atlasTexture(atlas);
+  // Glyphs sit on whole pixels: the atlas was rasterised for exactly this size.
+  float penX = std::round(baseline.x);
+  const float penY = std::round(baseline.y);
+  char32_t previous = 0;
+  for (char32_t cp : decodeUtf8(utf8)) {
+    GlyphQuad q;
+    float advance = 0;
+    if (!atlas.glyph(cp, q, advance)) continue;
+    if (previous) penX += face->kerning(previous, cp, float(atlas.pixelSize));
+    const float x0 = std::round(penX + q.x0);
+    quad(Rect(x0, penY + q.y0, q.x1 - q.x0, q.y1 - q.y0), color, {q.u0, q.v0}, {q.u1, q.v1}, 0, Mode::Glyph, texture);
+    penX += advance;
+    previous = cp;
+  }
+}
+
+unsigned UiPainter::textureFor(const std::shared_ptr<Texture>& texture) {
+  CachedTexture& cached = textures_[texture.get()];
+  if (cached.source.lock() != texture) {
+    if (cached.id) glDeleteTextures(1, &cached.id);
+    cached = CachedTexture{};
+    cached.source = texture;
+  }
+  if (!cached.id) glGenTextures(1, &cached.id);
+  if (cached.revision != texture->revision()) {
+    glBindTexture(GL_TEXTURE_2D, cached.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->rgba().data());
+    const GLint filter = texture->filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    cached.revision = texture->revision();
+  }
+  return cached.id;
+}
+
+unsigned UiPainter::atlasTexture(const GlyphAtlas& atlas) {
+  unsigned& id = atlases_[atlas.id];
+  if (id) return id;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.coverage.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+void UiPainter::end(DrawStats& stats) {
+  // Textures of sprites nobody holds any more.
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (batches_.empty() || !program_.valid()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  program_.set("uScreen", Vec2(float(width_), float(height_)));
+  program_.set("uTexture", 0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Batch& b : batches_) {
+    program_.set("uMode", int(b.mode));
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    stats.triangles += std::size_t(b.count / 3);
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace hp::platform

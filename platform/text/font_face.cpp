@@ -1,0 +1,153 @@
+#include "platform/text/font_face.h"
+
+// Static so no other copy of stb linked into the game can clash with ours.
+#define STBTT_STATIC
+#define STBRP_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/debug.h"
+#include "platform/text/utf8_decode.h"
+
+namespace hp::platform {
+
+namespace {
+// Latin-1 plus the punctuation and symbols game texts use.
+struct Range {
+  char32_t first, last;
+};
+constexpr Range kRanges[] = {{32, 126},        {160, 255},       {0x2010, 0x2027}, {0x20ac, 0x20ac},
+                             {0x2605, 0x2606}, {0x2190, 0x2193}, {0xfffd, 0xfffd}};
+std::uint64_t nextAtlasId = 1;
+}  // namespace
+
+struct FontFace::Impl {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  int ascent = 0, descent = 0, lineGap = 0;
+  float scale(float px) const { return stbtt_ScaleForPixelHeight(&info, px); }
+};
+
+std::unique_ptr<FontFace> FontFace::load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Debug::error("Font file \"" + path + "\" could not be opened");
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->data.assign(std::istreambuf_iterator<char>(file), {});
+  const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
+  if (impl->data.size() < 12 || offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
+    Debug::error("Font file \"" + path + "\" is not a TrueType font");
+    return nullptr;
+  }
+  stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
+  std::unique_ptr<FontFace> face(new FontFace());
+  face->impl_ = std::move(impl);
+  return face;
+}
+
+FontFace::~FontFace() = default;
+
+float FontFace::kerning(char32_t a, char32_t b, float px) const {
+  return float(stbtt_GetCodepointKernAdvance(&impl_->info, int(a), int(b))) * impl_->scale(px);
+}
+
+float FontFace::lineWidth(std::string_view utf8, float px) const {
+  const float scale = impl_->scale(px);
+  float width = 0;
+  char32_t previous = 0;
+  for (char32_t cp : decodeUtf8(utf8)) {
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&impl_->info, int(cp), &advance, &bearing);
+    if (previous) width += kerning(previous, cp, px);
+    width += float(advance) * scale;
+    previous = cp;
+  }
+  return width;
+}
+
+float FontFace::ascent(float px) const { return float(impl_->ascent) * impl_->scale(px); }
+
+float FontFace::lineHeight(float px) const {
+  return float(impl_->ascent - impl_->descent + impl_->lineGap) * impl_->scale(px);
+}
+
+bool GlyphAtlas::glyph(char32_t codepoint, GlyphQuad& quad, float& advance) const {
+  auto it = glyphs.find(codepoint);
+  if (it == glyphs.end()) it = glyphs.find(U'?');
+  if (it == glyphs.end()) return false;
+  quad = it->second.quad;
+  advance = it->second.advance;
+  return true;
+}
+
+const GlyphAtlas& FontFace::atlas(float pixelSize) {
+  const int px = std::clamp(int(std::lround(pixelSize)), 1, 256);
+  auto& slot = atlases_[px];
+  if (slot) return *slot;
+  auto atlas = std::make_unique<GlyphAtlas>();
+  atlas->pixelSize = px;
+  atlas->id = nextAtlasId++;
+  int count = 0;
+  for (const Range& r : kRanges) count += int(r.last - r.first) + 1;
+  // Room for every glyph cell with padding, rounded up to a power of two.
+  const double side = std::sqrt(double(count)) * (px + 4) * 1.15;
+  int size = 64;
+  while (size < side) size *= 2;
+  for (;;) {
+    atlas->width = atlas->height = size;
+    atlas->coverage.assign(std::size_t(size) * std::size_t(size), 0);
+    stbtt_pack_context pack{};
+    stbtt_PackBegin(&pack, atlas->coverage.data(), size, size, 0, 1, nullptr);
+    bool packed = true;
+    std::vector<std::vector<stbtt_packedchar>> chars;
+    for (const Range& r : kRanges) {
+      chars.emplace_back(std::size_t(r.last - r.first) + 1);
+      if (!stbtt_PackFontRange(&pack, impl_->data.data(), 0, float(px), int(r.first), int(chars.back().size()),
+                               chars.back().data())) {
+        packed = false;
+      }
+    }
+    stbtt_PackEnd(&pack);
+    if (!packed && size < 4096) {
+      size *= 2;
+      continue;
+    }
+    for (std::size_t ri = 0; ri < chars.size(); ++ri) {
+      for (std::size_t k = 0; k < chars[ri].size(); ++k) {
+        const stbtt_packedchar& c = chars[ri][k];
+        GlyphAtlas::Entry entry;
+        entry.quad = {c.xoff,
+                      c.yoff,
+                      c.xoff2,
+                      c.yoff2,
+                      float(c.x0) / float(size),
+                      float(c.y0) / float(size),
+                      float(c.x1) / float(size),
+                      float(c.y1) / float(size)};
+        entry.advance = c.xadvance;
+        atlas->glyphs[kRanges[ri].first + char32_t(k)] = entry;
+      }
+    }
+    break;
+  }
+  slot = std::move(atlas);
+  return *slot;
+}
+
+bool FontLibrary::load(const std::string& regularPath, const std::string& boldPath) {
+  regular_ = FontFace::load(regularPath);
+  bold_ = FontFace::load(boldPath);
+  if (!bold_ && regular_) Debug::warning("Bold text uses the regular face");
+  return regular_ != nullptr;
+}
+
+}  // namespace hp::platform

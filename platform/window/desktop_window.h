@@ -1,0 +1,50 @@
+#pragma once
+// The game window: SDL2 with an OpenGL 3.3 core context, resizable, high-DPI aware, vsync off
+// (the frame pacer sets the rate, not the display).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace hp::platform {
+
+struct WindowOptions {
+  std::string title = "Halfpipe";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+class DesktopWindow {
+ public:
+  /// Opens the window and its context, or returns null with `error` saying why (no display,
+  /// no OpenGL 3.3).
+  static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  void swapBuffers();
+
+  /// The size of the drawable surface in pixels (larger than the window on high-DPI screens).
+  int pixelWidth() const;
+  int pixelHeight() const;
+  /// Pixels per window point.
+  float dpiScale() const;
+  std::uint32_t windowId() const;
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  DesktopWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+};
+
+/// What the player reads when no window can be opened.
+std::string noDisplayMessage(const std::string& reason);
+
+}  // namespace hp::platform

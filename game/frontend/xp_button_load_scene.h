@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace hp {
+
+class XPGameEvents;
 
 class XPButtonLoadScene : public Component {
  public:
@@ -21,7 +24,8 @@ class XPButtonLoadScene : public Component {
   void onDisable() override;
 
  private:
-  bool subscribed_ = false;
+  /// The hub subscribed to on the first frame, so the same one is left when disabled.
+  Ref<XPGameEvents> hub_;
 };
 
 }  // namespace hp

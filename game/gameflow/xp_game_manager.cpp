@@ -1,0 +1,163 @@
+#include "game/gameflow/xp_game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/template.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_render_settings.h"
+#include "engine/services/services.h"
+#include "engine/ui/ui_kit.h"
+#include "game/frontend/xp_button_load_scene.h"
+#include "game/gameflow/game_over_feedbacks.h"
+#include "game/gameflow/ride_loop_sound.h"
+#include "game/gameflow/xp_cam_manager.h"
+#include "game/gameflow/xp_ui_man.h"
+#include "game/menukit/aaa_menu.h"
+#include "game/persistence/aaa_settings.h"
+#include "game/persistence/xp_settings.h"
+
+namespace hp {
+
+using QuorvelStudio::AAAMenu;
+using QuorvelStudio::AAASettings;
+using QuorvelStudio::SettingsEnum;
+
+std::int32_t XPGameManager::coinsForScore(std::int32_t score) {
+  const std::int32_t divisor = XPSettings::ScoreToCoinsDivide;
+  if (divisor <= 0) {
+    Debug::error("Score to coins divisor is " + std::to_string(divisor) + "; the run earns no coins");
+    return 0;
+  }
+  return std::min(score / divisor, 50);
+}
+
+void XPGameManager::awake() {
+  if (instance && instance.get() != this) {
+    destroy(gameObject());
+  } else {
+    instance = this;
+  }
+  Time::setTargetFrameRate(60);
+  if (tutorial) tutorial->setActive(AAASettings::tutorial);
+}
+
+void XPGameManager::start() {
+  setRideLoopPlaying(scooterController, false);
+  Debug::log("Game man started");
+  Time::setTimeScale(timeScale);
+  if (doGameOverOnStart) {
+    isPlaying = true;
+    EndGame();
+  }
+  StartGame();
+}
+
+void XPGameManager::StartGame() {
+  setRideLoopPlaying(scooterController, true);
+  setLevel();
+  score = 0;
+  tricksThisGame = 0;
+  coinsThisGame = 0;
+  bestHeightGame = 0.0f;
+  isPlaying = true;
+  if (XPUIMan* hud = XPUIMan::instance.get()) {
+    hud->UpdateScore(0);
+  } else {
+    Debug::warning("No heads-up display to show the score");
+  }
+}
+
+void XPGameManager::setLevel() {
+  SetInGameQuality();
+  const std::string selected = AAAMenu::GetSelectedLevel();
+  for (XPLevels& level : levels) {
+    if (level.levelName != selected) continue;
+    GameObject& built = instantiate(level.levelTemplate);
+    level.levelInstance = &built;
+    built.setActive(true);
+    if (XPCamManager* cam = XPCamManager::instance.get()) {
+      cam->theIn = level.camIn;
+      cam->theOut = level.camOut;
+    } else {
+      Debug::warning("No camera zoom manager to take the zoom of " + level.levelName);
+    }
+  }
+}
+
+void XPGameManager::SetInGameQuality() {
+  if (mainCam) {
+    CameraRenderSettings& settings = mainCam->renderSettings();
+    const bool high = AAASettings::quality;
+    settings.shadows = high;
+    settings.postProcessing = high;
+    settings.antiAliasing = high ? AntiAliasing::FXAA : AntiAliasing::None;
+  } else {
+    Debug::warning(gameObject().name() + ": no main camera to apply the quality setting to");
+  }
+  SceneRenderSettings::current().fog.enabled = false;
+}
+
+void XPGameManager::TogglePause() {
+  Debug::log("toggle pause");
+  if (isPaused) {
+    setRideLoopPlaying(scooterController, true);
+    Time::setTimeScale(timeScale);
+    isPaused = false;
+  } else {
+    setRideLoopPlaying(scooterController, false);
+    Time::setTimeScale(0.0f);
+    isPaused = true;
+  }
+}
+
+void XPGameManager::EndGame() {
+  if (isPlaying) startRoutine(iGameOver());
+  isPlaying = false;
+}
+
+Routine XPGameManager::iGameOver() {
+  setRideLoopPlaying(scooterController, false);
+  co_await wait(3.0);
+  Debug::log("Game Over");
+  UiKit::show("Win", "WinMenu");
+  XPUIMan* hud = XPUIMan::instance.get();
+  if (hud && hud->gameOverEffects) hud->gameOverEffects->setActive(true);
+  coinsThisGame = coinsForScore(score);
+  postGameCenter();
+  AAAMenu::AddCurrency(coinsThisGame);
+  if (hud) {
+    hud->DoGameOver();
+  } else {
+    Debug::warning("No heads-up display to show the game over on");
+  }
+  if (GameObject* feedbacks = gameObject().world().findObject("GameOverFeedbacks")) playFeedbackOn(*feedbacks);
+}
+
+void XPGameManager::postGameCenter() {
+  Services::gameServices().reportScore(static_cast<std::int64_t>(score), "scoreboard");
+}
+
+void XPGameManager::restartGame() {
+  if (auto* loader = gameObject().getComponent<XPButtonLoadScene>()) {
+    loader->onPress();
+  } else {
+    Debug::error(gameObject().name() + ": no scene-change button on the game manager's object to restart with");
+  }
+}
+
+void XPGameManager::MainMenu() {
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->killFeedbacks();
+  Time::setTimeScale(1.0f);
+  XPSettings::CurrentLevelToLoad = "MainMenu";
+  Scenes::loadSceneAsync("Ads");
+}
+
+void XPGameManager::EndTutorialAndStartGame() { AAASettings::UpdateSettings(SettingsEnum::TUTORIAL, 0); }
+
+}  // namespace hp

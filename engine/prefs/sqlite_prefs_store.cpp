@@ -1,6 +1,8 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
+#include <cctype>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/core/debug.h"
@@ -45,6 +47,23 @@ QueryResult queryFirst(sqlite3* db, const char* sql) {
   return result;
 }
 
+// A file: URI for `path` that opens it without any locking or log files.
+std::string immutableUri(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += hex[byte >> 4];
+      uri += hex[byte & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 }  // namespace
@@ -69,20 +88,12 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
   if (sqlite3_db_readonly(db.get(), "main") == 1) return fail(PrefsOpenFailure::Unwritable, "the file is read-only");
   // The leaderboard shares the file through its own connection and may hold the lock briefly.
   sqlite3_busy_timeout(db.get(), 2000);
+  // Closing would fold a log into the database file and delete it: while the file may still turn
+  // out not to be ours, neither may happen, so it can be set aside exactly as it was found.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // The first statement reads the header: a file of garbage shows up here as "not a database".
-  const QueryResult mode = queryFirst(db.get(), "PRAGMA journal_mode=WAL");
-  if (!mode.ok()) return fail(classify(mode.code), mode.error);
-  if (mode.value != "wal") {
-    return fail(PrefsOpenFailure::Unwritable, "cannot keep a write-ahead log (journal mode " + mode.value + ")");
-  }
-  // A commit waits for the disk: what set() returned from survives a power cut.
-  if (!exec(db.get(), "PRAGMA synchronous=FULL")) return fail(PrefsOpenFailure::Unwritable, sqlite3_errmsg(db.get()));
-#if defined(__APPLE__)
-  // Plain fsync on macOS leaves the data in the drive's cache.
-  if (!exec(db.get(), "PRAGMA fullfsync=ON")) return fail(PrefsOpenFailure::Unwritable, sqlite3_errmsg(db.get()));
-#endif
-
+  // Everything up to the layout check only reads, so a file that turns out not to be ours is set
+  // aside exactly as it was found. The first read of the header shows garbage as "not a database".
   const QueryResult check = queryFirst(db.get(), "PRAGMA quick_check");
   if (!check.ok()) return fail(classify(check.code), check.error);
   if (check.value != "ok") return fail(PrefsOpenFailure::Damaged, "quick check failed: " + check.value);
@@ -96,18 +107,42 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
 
   // Other tables (the leaderboard's) are fine; ours must have the columns the store relies on.
   std::set<std::string> columns;
+  bool keyed = false;  // "key" alone is the primary key, so each key has one row
   {
-    sqlite::Statement info = sqlite::prepare(db.get(), "SELECT name FROM pragma_table_info(?1)");
+    sqlite::Statement info = sqlite::prepare(db.get(), "SELECT name, pk FROM pragma_table_info(?1)");
     if (!info || !sqlite::bindText(info.get(), 1, tableName)) {
       return fail(classify(sqlite3_errcode(db.get())), sqlite3_errmsg(db.get()));
     }
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(info.get())) == SQLITE_ROW) columns.insert(sqlite::columnText(info.get(), 0));
+    int keyColumns = 0;
+    while ((step = sqlite3_step(info.get())) == SQLITE_ROW) {
+      const std::string name = sqlite::columnText(info.get(), 0);
+      columns.insert(name);
+      if (sqlite3_column_int(info.get(), 1) > 0) {
+        ++keyColumns;
+        keyed = name == "key";
+      }
+    }
+    keyed = keyed && keyColumns == 1;
     if (step != SQLITE_DONE) return fail(classify(step), sqlite3_errmsg(db.get()));
   }
-  if (!columns.empty() && (!columns.count("key") || !columns.count("value"))) {
+  if (!columns.empty() && (!keyed || !columns.count("value"))) {
     return fail(PrefsOpenFailure::Damaged, "its prefs table is laid out differently (not this game's)");
   }
+
+  // Only now that the file is known to be ours (or new) is anything about it changed.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  const QueryResult mode = queryFirst(db.get(), "PRAGMA journal_mode=WAL");
+  if (!mode.ok()) return fail(classify(mode.code), mode.error);
+  if (mode.value != "wal") {
+    return fail(PrefsOpenFailure::Unwritable, "cannot keep a write-ahead log (journal mode " + mode.value + ")");
+  }
+  // A commit waits for the disk: what set() returned from survives a power cut.
+  if (!exec(db.get(), "PRAGMA synchronous=FULL")) return fail(PrefsOpenFailure::Unwritable, sqlite3_errmsg(db.get()));
+#if defined(__APPLE__)
+  // Plain fsync on macOS leaves the data in the drive's cache.
+  if (!exec(db.get(), "PRAGMA fullfsync=ON")) return fail(PrefsOpenFailure::Unwritable, sqlite3_errmsg(db.get()));
+#endif
 
   // The value column has no declared type on purpose: each value keeps its own storage class
   // (INTEGER, REAL or TEXT), and that class is the key's type.
@@ -178,13 +213,21 @@ bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::size_t& ign
 }
 
 std::vector<PrefsEntry> SqlitePrefsStore::readOnlySnapshot(const std::string& path) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  sqlite::Database db(raw);
-  PrefsMirror mirror;
-  std::size_t ignored = 0;
-  if (rc != SQLITE_OK || !readRows(db.get(), mirror, ignored)) return {};
-  return mirror.entries();
+  auto read = [](const std::string& name, int flags) -> std::optional<std::vector<PrefsEntry>> {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    sqlite::Database db(raw);
+    PrefsMirror mirror;
+    std::size_t ignored = 0;
+    if (rc != SQLITE_OK || !readRows(db.get(), mirror, ignored)) return std::nullopt;
+    return mirror.entries();
+  };
+  if (auto entries = read(path, SQLITE_OPEN_READONLY)) return *entries;
+  // Reading a WAL database needs its shared-memory file, which a full disk or a read-only folder
+  // may not allow; as immutable it reads the database file alone (writes still in the log are
+  // missed, and the store folds the log in whenever it closes).
+  if (auto entries = read(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return *entries;
+  return {};
 }
 
 std::int32_t SqlitePrefsStore::getInt(const std::string& key, std::int32_t fallback) const {

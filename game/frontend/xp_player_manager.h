@@ -7,6 +7,7 @@
 // applies the stored choice as it is at that moment and hands it to the surviving instance before
 // it destroys itself, so a rider or scooter chosen after the first manager was created reaches
 // the ride.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ class XPPlayerManager : public Component {
 
   /// One record per rider, set in the scene.
   std::vector<XPStats> players;
-  /// The chosen rider's record, with the stored attributes applied.
-  XPStats currentPlayer;
+  /// The chosen rider's record, with the stored attributes applied. Empty until a manager has
+  /// applied a choice.
+  std::optional<XPStats> currentPlayer;
   std::string nameOfSelectedPlayer;
   std::string nameOfSelectedScooter;
   /// Parent of the rider models; each child's name contains its rider's name.

@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_ui game_persistence game_gameflow)
+set(HP_MODULE_DEPS engine_core engine_ui engine_render game_persistence game_gameflow game_menukit game_ride)

@@ -1,0 +1,144 @@
+#include "game/track/skater_motor.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/tween/tweens.h"
+#include "game/gameflow/xp_cam_manager.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/gameflow/xp_ui_man.h"
+#include "game/ride/scooter_controller.h"
+
+namespace hp {
+
+void SkaterMotor::awake() {
+  // The motor decides the speed and direction before each step, so it advances the follower
+  // itself rather than letting it run on its own clock.
+  autoAdvance = false;
+  controlPointReached.subscribe(this, &SkaterMotor::OnCPReached);
+}
+
+void SkaterMotor::update() {
+  if (!spline()) return;
+  speed = std::fabs(axis) * MaxSpeed;
+  direction = axis >= 0.0f ? SplineDirection::Forward : SplineDirection::Backward;
+  advance(Time::deltaTime());
+}
+
+const XPHeightStats* SkaterMotor::currentRow(const char* usedFor) const {
+  if (indexOfLookUpTable >= 0 && indexOfLookUpTable < std::int32_t(heightTable.size())) {
+    return &heightTable[std::size_t(indexOfLookUpTable)];
+  }
+  Debug::error(gameObject().name() + ": no height row " + std::to_string(indexOfLookUpTable) + " of " +
+               std::to_string(heightTable.size()) + " for the " + usedFor);
+  return nullptr;
+}
+
+void SkaterMotor::OnCPReached(GameObject& point) {
+  const std::string& name = point.name();
+  const bool forward = direction == SplineDirection::Forward;
+
+  if (name == "CP0004") {
+    if (const XPHeightStats* row = currentRow("reversal")) {
+      // Eased to the opposite sign: the rider slows, stops halfway through and comes back at full
+      // speed as the tween ends. Nothing stops it; the next pass starts the next one.
+      Tweens::to(
+          *this, [this] { return axis; }, [this](float value) { axis = value; }, forward ? -1.0f : 1.0f, row->easeTime)
+          .setEase(Ease::InOutQuad);
+      MaxSpeed = row->speed;
+    }
+  }
+  if (name == "CP0001" && camZoomsInAndOut) moveCameraHolder(forward ? -25.0f : -35.0f);
+  if (name == "CP0008" && camZoomsInAndOut) moveCameraHolder(forward ? -35.0f : -25.0f);
+  if (name == "CP0002") {
+    if (forward) {
+      setInAir(false);
+      zoomCamera(false);
+    } else {
+      zoomCamera(true);
+      setInAir(true);
+    }
+  }
+  if (name == "CP0007") {
+    if (forward) {
+      zoomCamera(true);
+      setInAir(true);
+    } else {
+      setInAir(false);
+      zoomCamera(false);
+    }
+  }
+}
+
+void SkaterMotor::moveCameraHolder(float localX) {
+  if (!cameraHolder) {
+    Debug::warning(gameObject().name() + ": no camera holder to move");
+    return;
+  }
+  Tweens::moveLocalX(*cameraHolder, localX, 1.0f);
+}
+
+void SkaterMotor::zoomCamera(bool isIn) {
+  if (!XPCamManager::instance) {
+    Debug::warning(gameObject().name() + ": no camera zoom manager to zoom");
+    return;
+  }
+  XPCamManager::instance->ChangeCamFOV(isIn);
+}
+
+void SkaterMotor::setInAir(bool inAir) {
+  if (!controller) {
+    Debug::warning(gameObject().name() + ": no rider controller to flag takeoff or landing");
+    return;
+  }
+  controller->inAir = inAir;
+}
+
+void SkaterMotor::showHeight(float height) {
+  if (!XPUIMan::instance) {
+    Debug::warning(gameObject().name() + ": no heads-up display to show the height");
+    return;
+  }
+  XPUIMan::instance->UpdateHeight(height);
+}
+
+void SkaterMotor::SetStartHeight() {
+  if (heightTable.empty()) {
+    Debug::error(gameObject().name() + ": the place has no height rows");
+    return;
+  }
+  showHeight(heightTable.front().height);
+}
+
+void SkaterMotor::IncreaseHeight() {
+  const std::int32_t top = std::int32_t(heightTable.size()) - 1;
+  if (indexOfLookUpTable >= top) return;
+  ++indexOfLookUpTable;
+  const XPHeightStats* row = currentRow("height step");
+  if (!row) return;
+  showHeight(row->height);
+  if (XPGameManager::instance) {
+    XPGameManager::instance->bestHeightGame = row->height;
+  } else {
+    Debug::warning(gameObject().name() + ": no game manager to keep the best height");
+  }
+}
+
+void SkaterMotor::DecreaseHeight() {
+  if (indexOfLookUpTable <= 0) return;
+  --indexOfLookUpTable;
+  if (const XPHeightStats* row = currentRow("height step")) showHeight(row->height);
+}
+
+void SkaterMotor::SetCamUp() {
+  if (camZoomsInAndOut) moveCameraHolder(-35.0f);
+}
+
+void SkaterMotor::SetCamDown() {
+  if (camZoomsInAndOut) moveCameraHolder(-25.0f);
+}
+
+}  // namespace hp

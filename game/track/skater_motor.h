@@ -1,0 +1,51 @@
+#pragma once
+// Carries the rider back and forth along the place's track spline. The signed drive `axis` sets
+// speed and direction; each pass through the bottom of the ramp eases it to the opposite sign,
+// so the rider slows, turns round on the far side and comes back. The lips of the two ramps
+// flag takeoff and landing on the rider controller and zoom the camera.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/spline/spline_follower.h"
+#include "game/ride/records.h"
+
+namespace hp {
+
+class ScooterController;
+
+class SkaterMotor : public SplineFollower {
+ public:
+  /// Spline units per second at full drive; the current row's speed from each reversal on.
+  float MaxSpeed = 30.0f;
+  /// -1..1: speed = |axis| x MaxSpeed, direction = sign (0 counts as forward).
+  float axis = 1.0f;
+  std::int32_t indexOfLookUpTable = 0;
+  std::vector<XPHeightStats> heightTable;
+  Ref<ScooterController> controller;
+  Ref<Transform> cameraHolder;
+  /// The camera holder moves only while set.
+  bool camZoomsInAndOut = true;
+
+  /// Bound to the follower's control-point event: reversal, camera holder, takeoff, landing.
+  void OnCPReached(GameObject& point);
+  void SetStartHeight();
+  void IncreaseHeight();
+  void DecreaseHeight();
+  void SetCamUp();
+  void SetCamDown();
+
+  void awake() override;
+  void update() override;
+
+ private:
+  /// The current height row, or null (with an error line) when the index has no row.
+  const XPHeightStats* currentRow(const char* usedFor) const;
+  void moveCameraHolder(float localX);
+  void zoomCamera(bool isIn);
+  void setInAir(bool inAir);
+  void showHeight(float height);
+};
+
+}  // namespace hp

@@ -21,7 +21,7 @@ void MemoryPrefsStore::setFloat(const std::string& key, float value) { set(key, 
 void MemoryPrefsStore::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 void MemoryPrefsStore::set(const std::string& key, PrefsValue value) {
-  if (mirror_.holds(key, value)) return;
+  if (mirror_.holds(key, value) || PrefsMirror::unstorable(key, value)) return;
   mirror_.put(key, std::move(value));
   ++writeCount_;
 }

@@ -1,6 +1,9 @@
 #include "engine/prefs/prefs_mirror.h"
 
 #include <bit>
+#include <cmath>
+
+#include "engine/core/debug.h"
 
 namespace hp {
 
@@ -37,6 +40,13 @@ bool PrefsMirror::holds(const std::string& key, const PrefsValue& value) const {
     return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(it->second));
   }
   return it->second == value;
+}
+
+bool PrefsMirror::unstorable(const std::string& key, const PrefsValue& value) {
+  const auto* f = std::get_if<float>(&value);
+  if (!f || !std::isnan(*f)) return false;
+  Debug::warning("Prefs: not storing NaN under \"" + key + "\"; the key keeps its previous value");
+  return true;
 }
 
 std::vector<PrefsEntry> PrefsMirror::entries() const {

@@ -21,6 +21,8 @@ class PrefsMirror {
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   /// Whether the key already holds exactly this value with this type (floats bit for bit).
   bool holds(const std::string& key, const PrefsValue& value) const;
+  /// A value that cannot be kept (NaN, which SQLite turns into NULL), with a warning naming the key.
+  static bool unstorable(const std::string& key, const PrefsValue& value);
   void put(const std::string& key, PrefsValue value) { values_[key] = std::move(value); }
   bool erase(const std::string& key) { return values_.erase(key) > 0; }
   void clear() { values_.clear(); }

@@ -245,7 +245,7 @@ void SqlitePrefsStore::setFloat(const std::string& key, float value) { set(key, 
 void SqlitePrefsStore::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 void SqlitePrefsStore::set(const std::string& key, PrefsValue value) {
-  if (mirror_.holds(key, value)) return;
+  if (mirror_.holds(key, value) || PrefsMirror::unstorable(key, value)) return;
   if (writable_) {
     sqlite3_stmt* statement = upsert_.get();
     bool bound = sqlite::bindText(statement, 1, key);

@@ -12,6 +12,7 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "tests/engine/prefs/scratch_dir.h"
+#include "tests/support/log_capture.h"
 
 namespace hp {
 namespace {
@@ -96,6 +97,18 @@ TYPED_TEST(PrefsStoreBehaviour, ValuesKeepTheirExactTypeAndBitsAcrossReopen) {
     EXPECT_EQ(bitsOf(r.getFloat("f" + std::to_string(i), 7.0f)), bitsOf(floats[i])) << "float " << i;
   }
   EXPECT_EQ(r.getString("name"), "Rider");
+}
+
+TYPED_TEST(PrefsStoreBehaviour, NaNIsRefusedAndTheKeyKeepsItsValue) {
+  auto& s = *this->store;
+  s.setFloat("Audio.SFXVolume", 0.5f);
+  test::LogCapture log;
+  s.setFloat("Audio.SFXVolume", std::numeric_limits<float>::quiet_NaN());
+  s.setFloat("fresh", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(log.count(LogLevel::Warning, "NaN"), 2);
+  this->reopen();
+  EXPECT_EQ(this->store->getFloat("Audio.SFXVolume"), 0.5f);
+  EXPECT_FALSE(this->store->hasKey("fresh"));
 }
 
 TYPED_TEST(PrefsStoreBehaviour, ReadingAsAnotherTypeYieldsTheDefaultAndLeavesTheValue) {

@@ -4,9 +4,28 @@
 
 namespace hp::platform {
 
+bool isHeadlessVideoDriver(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+namespace {
+bool requestedVideoDriver(std::string_view driver) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && driver == wanted;
+}
+}  // namespace
+
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // With no screen SDL falls back to drawing off screen, where the player would see nothing;
+  // that counts as no display unless someone asked for it by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (isHeadlessVideoDriver(driver ? driver : "") && !requestedVideoDriver(driver ? driver : "")) {
+    error = std::string("only the \"") + (driver ? driver : "") + "\" video driver is available";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   if (SDL_GetNumVideoDisplays() < 1) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -43,6 +44,9 @@ class DesktopWindow {
   void* context_ = nullptr;
   bool fullscreen_ = false;
 };
+
+/// SDL video drivers that show nothing on a screen.
+bool isHeadlessVideoDriver(std::string_view driver);
 
 /// What the player reads when no window can be opened.
 std::string noDisplayMessage(const std::string& reason);

@@ -1,0 +1,110 @@
+#include "platform/gl/gl_space.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_builders.h"
+
+namespace hp::platform {
+namespace {
+
+RenderView viewAt(Vec3 position, Vec3 target) {
+  RenderView view;
+  view.valid = true;
+  view.position = position;
+  view.rotation = lookRotation(target - position);
+  view.view = glm::inverse(glm::translate(Mat4(1.0f), position) * glm::mat4_cast(view.rotation));
+  view.nearClip = 0.1f;
+  view.farClip = 100.0f;
+  return view;
+}
+
+Vec3 toNdc(const Mat4& viewProjection, Vec3 p) {
+  const Vec4 clip = viewProjection * Vec4(p, 1);
+  return Vec3(clip) / clip.w;
+}
+
+TEST(GlSpace, OurAxesLandOnTheScreenTheWayTheyPoint) {
+  const RenderView view = viewAt({0, 0, 0}, {0, 0, 1});
+  const Mat4 vp = glProjection(view, 16.0f / 9.0f) * view.view;
+  const Vec3 ahead = toNdc(vp, {0, 0, 10});
+  EXPECT_NEAR(ahead.x, 0, 1e-5);
+  EXPECT_NEAR(ahead.y, 0, 1e-5);
+  EXPECT_GT(ahead.z, -1);
+  EXPECT_LT(ahead.z, 1);
+  EXPECT_GT(toNdc(vp, {1, 0, 10}).x, 0) << "+X is right on screen";
+  EXPECT_GT(toNdc(vp, {0, 1, 10}).y, 0) << "+Y is up on screen";
+  EXPECT_LT(toNdc(vp, {0, 0, 5}).z, toNdc(vp, {0, 0, 50}).z) << "nearer is smaller depth";
+}
+
+TEST(GlSpace, FrontFacesOfOurMeshesWindClockwiseOnScreen) {
+  // The box's face towards the camera must come out clockwise in NDC, which is why the
+  // renderer declares clockwise fronts.
+  const auto box = meshes::box();
+  const RenderView view = viewAt({0, 0, -5}, {0, 0, 0});
+  const Mat4 vp = glProjection(view, 1.0f) * view.view;
+  int towards = 0;
+  for (std::size_t t = 0; t + 2 < box->indices().size(); t += 3) {
+    const Vec3 n = box->normals()[box->indices()[t]];
+    if (n.z > -0.9f) continue;  // the face looking at the camera (-Z)
+    const Vec3 a = toNdc(vp, box->positions()[box->indices()[t]]);
+    const Vec3 b = toNdc(vp, box->positions()[box->indices()[t + 1]]);
+    const Vec3 c = toNdc(vp, box->positions()[box->indices()[t + 2]]);
+    const float signedArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    EXPECT_EQ(signedArea < 0, kFrontFaceClockwise);
+    ++towards;
+  }
+  EXPECT_EQ(towards, 2);
+}
+
+TEST(GlSpace, FrustumKeepsWhatTheCameraSeesAndDropsTheRest) {
+  const RenderView view = viewAt({0, 0, 0}, {0, 0, 1});
+  const Frustum frustum(glProjection(view, 1.0f) * view.view);
+  struct Case {
+    const char* name;
+    Vec3 min, max;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"ahead", {-1, -1, 9}, {1, 1, 11}, true},
+      {"behind", {-1, -1, -11}, {1, 1, -9}, false},
+      {"far left", {-60, -1, 9}, {-50, 1, 11}, false},
+      {"beyond the far plane", {-1, -1, 120}, {1, 1, 130}, false},
+      {"around the camera", {-1, -1, -1}, {1, 1, 1}, true},
+      {"straddling the left edge", {-20, -1, 9}, {-5, 1, 11}, true},
+  };
+  for (const Case& c : cases) {
+    Bounds b;
+    b.encapsulate(c.min);
+    b.encapsulate(c.max);
+    EXPECT_EQ(frustum.intersects(b), c.visible) << c.name;
+  }
+  EXPECT_FALSE(frustum.intersects(Bounds{})) << "an empty box is never drawn";
+}
+
+TEST(GlSpace, ShadowMatrixEnclosesTheWholeScene) {
+  Bounds scene;
+  scene.encapsulate(Vec3(-7, 0, -7));
+  scene.encapsulate(Vec3(7, 2, 7));
+  const Mat4 light = directionalShadowMatrix(glm::normalize(Vec3(0.3f, -1, 0.4f)), scene);
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner{i & 1 ? scene.max.x : scene.min.x, i & 2 ? scene.max.y : scene.min.y,
+                      i & 4 ? scene.max.z : scene.min.z};
+    const Vec3 ndc = toNdc(light, corner);
+    EXPECT_LE(std::fabs(ndc.x), 1.0f);
+    EXPECT_LE(std::fabs(ndc.y), 1.0f);
+    EXPECT_LE(std::fabs(ndc.z), 1.0f);
+  }
+  // Straight down must not break the light's basis.
+  const Mat4 down = directionalShadowMatrix({0, -1, 0}, scene);
+  EXPECT_FALSE(std::isnan(down[0][0]));
+  EXPECT_LE(std::fabs(toNdc(down, scene.max).x), 1.0f);
+}
+
+TEST(GlSpace, ShadowMapGrowsWithTheSceneWithinLimits) {
+  EXPECT_EQ(shadowMapSize(1), 512);
+  EXPECT_EQ(shadowMapSize(10), 1024);
+  EXPECT_EQ(shadowMapSize(500), 2048);
+}
+
+}  // namespace
+}  // namespace hp::platform

@@ -1,0 +1,162 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigid_body.h"
+#include "game/effects/xp_effects.h"
+#include "game/frontend/xp_player_manager.h"
+#include "game/gameflow/xp_cam_manager.h"
+#include "game/gameflow/xp_game_events.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/gameflow/xp_ui_man.h"
+#include "game/ride/count_rotations.h"
+#include "game/ride/ragdoll_model_select.h"
+#include "game/ride/scooter_controller.h"
+#include "game/ride/tween_anims.h"
+#include "game/track/skater_motor.h"
+
+namespace hp {
+
+namespace {
+
+const char* const kHeightBumpEffects[] = {"Fire", "CircularLightWall", "DoubleFlameB", "heightBump3"};
+
+}  // namespace
+
+void ScooterController::UpdateScore() {
+  if (currentTrick == Trick::NONE) return;
+  const std::int32_t points = pointsForTricks(currentTrick);
+  scoreThisJump += static_cast<std::int32_t>(std::ceil(riderRecord().scoreMultiplier * static_cast<float>(points)));
+  XPUIMan* hud = XPUIMan::instance.get();
+  if (!hud) return;
+  hud->UpdatePlusScore("+ " + std::to_string(scoreThisJump));
+  if (tricksInRow > 0) hud->UpdateStreak();
+}
+
+void ScooterController::judgeLanding(const XPStats& r) {
+  if (!mainController) {
+    Debug::warning("ScooterController on " + gameObject().name() + " has no carrier; the landing is not judged");
+    return;
+  }
+  // Measured before the rider is straightened, against the carrier that follows the track.
+  const Transform& carrier = mainController->transform();
+  skaterRotYAxisDot = std::fabs(glm::dot(carrier.forward(), thisTransform->forward()));
+  skaterRotZAxisDot = glm::dot(carrier.up(), thisTransform->up());
+  if (skaterRotYAxisDot > r.horizonatalDot + 0.2f) hasFallen = true;
+  if (skaterRotZAxisDot > r.verticallDot + 0.2f) hasFallen = true;
+}
+
+void ScooterController::chooseHeightStep(std::string& effect, std::string& landType) {
+  landType = "normal";
+  if (tricksSinceLastHeightIncrease >= tricksBeforeHeightIncrease) {
+    if (move) move->IncreaseHeight();
+    tricksSinceLastHeightIncrease = 0;
+    effect = kHeightBumpEffects[Random::range(0, 4)];
+    landType = "heightBump";
+  } else if (timesNoTrickPerformed >= tricksBeforeHeightDecrease) {
+    if (move) move->DecreaseHeight();
+    timesNoTrickPerformed = 0;
+    effect = "LandingLower";
+  } else {
+    effect = "Landing";
+  }
+  if (!move) Debug::warning("ScooterController on " + gameObject().name() + " has no track motor; the height stays");
+}
+
+void ScooterController::touchdown(const XPStats& r) {
+  judgeLanding(r);
+  keepUprightOnRamp();
+
+  // A failed landing's points still count: they are banked before any crash.
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->UpdateScore(scoreThisJump);
+
+  const bool scored = scoreThisJump >= 1;
+  if (scored) {
+    tricksSinceLastHeightIncrease += 1;
+    timesNoTrickPerformed = 0;
+  } else {
+    timesNoTrickPerformed += 1;
+  }
+
+  std::string effect;
+  std::string landType;
+  chooseHeightStep(effect, landType);
+  startRoutine(playLandingEffect(effect, landType));
+
+  // Only the orientation is reported: the held-button and tail-whip tests come later in the frame.
+  if (scored) {
+    if (XPGameEvents* events = XPGameEvents::instance.get()) events->PlayerLanded(!hasFallen);
+  }
+
+  scoreThisJump = 0;
+  if (XPGameManager* game = XPGameManager::instance.get()) game->tricksThisGame += 1;
+  tricksInRow = 0;
+  if (tweenAnims) tweenAnims->TailWhipEnd();
+  if (countRotations) countRotations->ResetStuff();
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->UpdatePlusScore("");
+}
+
+Routine ScooterController::playLandingEffect(std::string name, std::string landType) {
+  if (cantDieCheatMode) {
+    // The tutorial shows no landing effects, but still keeps touchdowns apart.
+    co_await wait(0.2);
+    isPlayingLandingEffect = false;
+    co_return;
+  }
+  isPlayingLandingEffect = true;
+  if (landType == "normal") play(landinFeedback);
+  if (landType == "heightBump") play(landHeightBumpFeedback);
+  for (int i = 0; i < 20; ++i) {
+    // Read anew for every burst, so they trail the moving rider.
+    XPEffects* effects = XPEffects::Instance.get();
+    if (effects && scooterLandParticleLocation) {
+      effects->PlayAtWorldPosition(name, scooterLandParticleLocation->position(), 1, 0, 0, 0, 0);
+    }
+    co_await wait(0.03);
+  }
+  co_await wait(0.2);
+  isPlayingLandingEffect = false;
+}
+
+void ScooterController::failureTestsAtTouchdown() {
+  // Held keys do not count; a held on-screen button does, except in the tutorial.
+  XPUIMan* hud = XPUIMan::instance.get();
+  if (hud && !hud->currentButtonDown.empty() && !cantDieCheatMode) hasFallen = true;
+  // The one-button trick must be over before the wheels touch.
+  if (!canOneButtonTrick) hasFallen = true;
+}
+
+void ScooterController::crash() {
+  play(crashFeedback);
+  const Vec3 position = man ? man->position() : transform().position();
+  const Quat rotation = man ? man->rotation() : transform().rotation();
+
+  if (ragdollTemplate) {
+    instantiate(ragdollTemplate, position, rotation);
+  } else {
+    Debug::warning("ScooterController on " + gameObject().name() + " has no ragdoll template");
+  }
+  if (scooterTemplate) {
+    GameObject& scooter = instantiate(scooterTemplate, position, rotation);
+    if (auto* select = scooter.getComponentInChildren<RagdollModelSelect>(true)) {
+      XPPlayerManager* players = XPPlayerManager::instance.get();
+      select->SetVisible(players ? players->nameOfSelectedScooter : std::string());
+    }
+    if (auto* body = scooter.getComponentInChildren<RigidBody>()) {
+      body->addForce(axes::up * 20.0f, ForceMode::Impulse);
+    } else {
+      Debug::warning("ScooterController: the loose scooter has no rigid body");
+    }
+  } else {
+    Debug::warning("ScooterController on " + gameObject().name() + " has no scooter template");
+  }
+
+  if (mainController) mainController->setActive(false);
+  if (XPCamManager* cam = XPCamManager::instance.get()) cam->CameraStopTracking();
+  if (XPGameManager* game = XPGameManager::instance.get()) game->EndGame();
+}
+
+}  // namespace hp

@@ -151,6 +151,11 @@ float Spline::distanceOf(std::size_t index) {
   return pointDistances_[index];
 }
 
+const std::vector<float>& Spline::controlPointDistances() {
+  refresh();
+  return pointDistances_;
+}
+
 float Spline::normalise(float distance) {
   const float total = length();
   if (total <= 0.0f || !std::isfinite(distance)) return 0.0f;

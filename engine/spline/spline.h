@@ -29,6 +29,8 @@ class Spline : public Component {
   float length();
   /// Distance of a control point from the start of the spline (0 for the first).
   float distanceOf(std::size_t index);
+  /// The distance of every control point, in order.
+  const std::vector<float>& controlPointDistances();
   /// World position at `distance` (clamped to the ends, or wrapped when closed).
   Vec3 positionAt(float distance);
   /// Unit direction of the curve at `distance`, pointing forward along the spline.

@@ -38,15 +38,16 @@ void SplineFollower::place() {
 
 void SplineFollower::collect(Spline& spline, float from, float to, bool forward, bool includeFrom,
                              std::vector<Passed>& out) const {
-  const std::size_t count = spline.controlPointCount();
   const float total = spline.length();
+  const std::vector<float>& distances = spline.controlPointDistances();
+  const std::size_t count = distances.size();
   auto passed = [&](float at) {
     if (forward) return (at > from || (includeFrom && at == from)) && at <= to;
     return (at < from || (includeFrom && at == from)) && at >= to;
   };
   // On a closed spline the first point is also the end of the last stretch.
   auto distanceFor = [&](std::size_t i) {
-    const float d = spline.distanceOf(i);
+    const float d = distances[i];
     return (spline.closed() && i == 0 && forward && to >= total) ? total : d;
   };
   if (forward) {

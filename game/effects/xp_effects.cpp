@@ -35,6 +35,7 @@ void XPEffects::awake() {
 }
 
 void XPEffects::start() {
+  if (gameObject().destroyPending()) return;  // a second registry on its way out
   gameObject().world().get<TweenManager>();
   if (!m_Cam) Debug::error(gameObject().name() + " requires a reference to a camera to work");
 }

@@ -82,7 +82,7 @@ void Animator::resetParameters() {
 bool Animator::knownParameter(const std::string& name, AnimatorParameterType type) const {
   if (!controller_) {
     if (!warnedNoController_) {
-      const_cast<Animator*>(this)->warnedNoController_ = true;
+      warnedNoController_ = true;
       Debug::warning("Animator on " + gameObject().name() + " has no controller; parameter " + name + " ignored");
     }
     return false;

@@ -91,7 +91,7 @@ class Animator : public Component {
   float blendElapsed_ = 0;
   float blendTime_ = 0;
   float speed_ = 1.0f;
-  bool warnedNoController_ = false;
+  mutable bool warnedNoController_ = false;
 };
 
 }  // namespace hp

@@ -26,13 +26,6 @@ int ParticleSystem::bound() const { return std::max(maxParticles, 0); }
 
 bool ParticleSystem::isEmitting() const { return playing_ && (loop || cycleTime_ < duration); }
 
-void ParticleSystem::awake() {
-  if (!seeded_) {
-    rng_.reseed(randomSeed != 0 ? randomSeed : gameObject().world().get<ParticleRegistry>().nextSeed());
-    seeded_ = true;
-  }
-}
-
 void ParticleSystem::onEnable() {
   gameObject().world().get<ParticleRegistry>().add(*this);
   if (playOnAwake) play();
@@ -59,6 +52,11 @@ void ParticleSystem::spawn(int count) {
   const int room = bound() - int(particles_.size());
   count = std::min(count, room);
   if (count <= 0) return;
+  if (!seeded_) {
+    // Seeded on first use, so a seed set right after the component was added still counts.
+    rng_.reseed(randomSeed != 0 ? randomSeed : gameObject().world().get<ParticleRegistry>().nextSeed());
+    seeded_ = true;
+  }
   const Mat4 toWorld = transform().localToWorldMatrix();
   const Quat worldRotation = transform().rotation();
   for (int i = 0; i < count; ++i) {

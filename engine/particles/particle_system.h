@@ -71,7 +71,7 @@ class ParticleSystem : public Component {
   /// Emission pauses while this many particles live.
   int maxParticles = 1000;
   bool useUnscaledTime = false;
-  /// 0 draws a seed from the world's particle seed stream when the system wakes.
+  /// 0 draws a seed from the world's particle seed stream; read at the first emission.
   std::uint64_t randomSeed = 0;
 
   // Emission.
@@ -108,7 +108,6 @@ class ParticleSystem : public Component {
   /// Advances by `deltaTime` seconds; the frame calls it for every live system.
   void simulate(float deltaTime);
 
-  void awake() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -168,6 +168,19 @@ TEST(ParticleDeterminismTest, SameWorldSeedRepeatsEveryParticleAndSystemsDiffer)
     EXPECT_EQ(first.first[i].position, second.first[i].position);
   }
   EXPECT_NE(first.first[0].position, first.second[0].position);
+
+  // A seed given right after the component was added decides the particles.
+  World world(3);
+  std::vector<ParticleSystem*> twins;
+  for (const char* name : {"Left", "Right"}) {
+    auto& ps = world.activeScene().createObject(name).addComponent<ParticleSystem>();
+    ps.randomSeed = 42;
+    ps.shape.type = EmitterShapeType::Sphere;
+    twins.push_back(&ps);
+  }
+  world.stepFrames(10);
+  ASSERT_FALSE(twins[0]->particles().empty());
+  EXPECT_EQ(twins[0]->particles().front().position, twins[1]->particles().front().position);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@ endif()
 
 add_executable(check_screenshot ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.cpp)
 target_include_directories(check_screenshot SYSTEM PRIVATE /usr/include)
-add_dependencies(check_screenshot halfpipe)
 
 set(display_dir ${CMAKE_CURRENT_LIST_DIR})
 foreach(variant "DisplayTest;quality" "DisplayTestLow;low")

@@ -21,7 +21,9 @@ constexpr RiderStart kRiders[] = {
     {"Dom", 1, 3}, {"Lucy", 1, 3}, {"Kyle", 2, 3}, {"Anna", 2, 3}, {"Dawn", 2, 3}, {"Lee", 3, 3}, {"Jai", 3, 3},
 };
 
-std::vector<XPFirstLoad::Seed> buildSeeds() {
+}  // namespace
+
+std::vector<XPFirstLoad::Seed> XPFirstLoad::buildSeeds() {
   using namespace prefkeys;
   std::vector<XPFirstLoad::Seed> seeds = {
       {selectedItemKey(kPlacesMenu), std::string(kFirstPlace)},
@@ -36,8 +38,6 @@ std::vector<XPFirstLoad::Seed> buildSeeds() {
   }
   return seeds;
 }
-
-}  // namespace
 
 const std::vector<XPFirstLoad::Seed>& XPFirstLoad::seeds() {
   static const std::vector<Seed> table = buildSeeds();

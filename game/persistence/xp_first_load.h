@@ -14,12 +14,14 @@ class XPFirstLoad : public Component {
   void start() override;
   void SetQuality();
 
+ private:
   struct Seed {
     std::string key;
     PrefsValue value;
   };
   /// The keys written when absent, in the order they are written.
   static const std::vector<Seed>& seeds();
+  static std::vector<Seed> buildSeeds();
 };
 
 }  // namespace hp

@@ -8,10 +8,12 @@
 
 #include "app/demo_scene.h"
 #include "app/display_test_scene.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/modal_dialog.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/gl/dialog_layout.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/screenshot.h"
@@ -157,6 +159,8 @@ int DesktopSession::run() {
   auto& pass = world_.get<DesktopRenderPass>();
   pass.renderer = &renderer;
   world_.get<InputSystem>();
+  // Without a device the manager keeps its null output: the game runs silently.
+  world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
 
   registerDemoScene(world_);
   registerDisplayTestScenes(world_);

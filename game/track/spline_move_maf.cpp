@@ -116,17 +116,37 @@ void splineMoveMaf::startMove() {
                    shortestNumber(speed) + ")");
     return;
   }
-  const float duration = timeBased ? speed : length / speed;
+  runStart_ = withStart.front();
+  runStartIndex_ = moveToPath ? -1 : order[first];
+  playPath(std::move(points), std::move(indices), timeBased ? speed : length / speed);
+}
 
+void splineMoveMaf::playPath(std::vector<Vec3> points, std::vector<int> indices, float duration) {
+  runPoints_ = points;
+  runIndices_ = indices;
+  runDuration_ = duration;
   PathOptions options;
   options.type = pathType;
   options.space = local ? TweenSpace::Local : TweenSpace::World;
   options.orientToPath = orientToPath;
-  tween_ = Tweens::path(self, std::move(points), duration, options);
-  tween_.setEase(easeType).onWaypoint([this, indices](int i) {
+  tween_ = Tweens::path(transform(), std::move(points), duration, options);
+  tween_.setEase(easeType).onWaypoint([this, indices = std::move(indices)](int i) {
     if (i >= 0 && i < int(indices.size())) waypointReached.raise(indices[i]);
   });
   tween_.onComplete([this] { onPathEnd(); });
+}
+
+void splineMoveMaf::runBack() {
+  if (runPoints_.empty()) {
+    startMove();
+    return;
+  }
+  std::vector<Vec3> points(runPoints_.rbegin() + 1, runPoints_.rend());
+  std::vector<int> indices(runIndices_.rbegin() + 1, runIndices_.rend());
+  points.push_back(runStart_);
+  indices.push_back(runStartIndex_);
+  tween_.kill();
+  playPath(std::move(points), std::move(indices), runDuration_);
 }
 
 void splineMoveMaf::stop() {
@@ -156,8 +176,7 @@ void splineMoveMaf::onPathEnd() {
       reverse = !reverse;
       ++movedHalfway;
       if (movedHalfway < 2) {
-        // The run back is the second half of the same yoyo.
-        startMove();
+        runBack();
         return;
       }
       movedHalfway = 0;

@@ -85,6 +85,10 @@ class splineMoveMaf : public Component {
   /// Indices into the container's waypoints, in the order of this run.
   std::vector<int> runOrder() const;
   void onPathEnd();
+  /// Back along the run just finished, through the points it was made of: the second half of a
+  /// yoyo does not pick up waypoints that moved meanwhile.
+  void runBack();
+  void playPath(std::vector<Vec3> points, std::vector<int> indices, float duration);
   void onYoyoReturn();
   void moveToHeightThenRestart();
   Routine resumeAfter(float seconds);
@@ -93,6 +97,12 @@ class splineMoveMaf : public Component {
   TweenHandle heightMove_;
   RoutineHandle pendingWait_;
   std::vector<int> randomOrder_;
+  // The run in progress: where it started, its points and their container indices, its length.
+  Vec3 runStart_{0};
+  int runStartIndex_ = -1;
+  std::vector<Vec3> runPoints_;
+  std::vector<int> runIndices_;
+  float runDuration_ = 0;
   Vec3 lockedEuler_{0};
   bool firstRun_ = true;
 };

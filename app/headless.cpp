@@ -1,6 +1,7 @@
 #include "app/headless.h"
 
-#include "app/demo_scene.h"
+#include "app/game_setup.h"
+#include "app/state_dump.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 
@@ -8,18 +9,12 @@ namespace hp::app {
 
 int runHeadless(const Options& options) {
   World world(options.seed);
-  RuntimePlatform platform = buildPlatform();
-  if (!options.platform.empty() && !parseRuntimePlatform(options.platform, platform)) {
-    Debug::error("Unknown --platform \"" + options.platform + "\"; using " + std::string(toString(platform)));
-  }
-  world.setPlatform(platform);
-  registerDemoScene(world);
-  if (!world.sceneManager().loadSceneImmediately(options.scene.empty() ? std::string(kDemoSceneName) : options.scene)) {
-    return 2;
-  }
+  if (!prepareWorld(world, options)) return 2;
+  if (!world.sceneManager().loadSceneImmediately(startSceneName(options))) return 2;
   const int frames = options.frames < 0 ? 600 : options.frames;
   world.stepFrames(frames);
   Debug::log("Headless run finished after " + std::to_string(world.time().frameCount) + " frames");
+  if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return 1;
   return 0;
 }
 

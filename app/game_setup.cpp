@@ -1,0 +1,54 @@
+#include "app/game_setup.h"
+
+#include <memory>
+
+#include "app/demo_scene.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/replay_player.h"
+#include "engine/prefs/game_prefs.h"
+#include "engine/services/local_game_services.h"
+#include "engine/services/modal_dialog.h"
+#include "engine/services/services.h"
+#include "engine/services/web_address.h"
+
+namespace hp::app {
+
+namespace {
+
+void applyPlatform(World& world, const Options& options) {
+  RuntimePlatform platform = buildPlatform();
+  if (!options.platform.empty() && !parseRuntimePlatform(options.platform, platform)) {
+    Debug::error("Unknown --platform \"" + options.platform + "\"; using " + std::string(toString(platform)));
+  }
+  world.setPlatform(platform);
+}
+
+void installSaves(World& world, const Options& options) {
+  OpenedPrefs prefs = openGamePrefs(options.dataDir);
+  world.get<PrefsService>().setStore(prefs.store);
+  // The leaderboard keeps its table in the same file, opened after the store so a damaged file
+  // has already been set aside.
+  const std::string boards = prefs.persistent ? prefs.file.string() : std::string(":memory:");
+  world.get<ServicesSystem>().setGameServices(std::make_shared<LocalGameServices>(world.get<DialogQueue>(), boards));
+}
+
+}  // namespace
+
+bool prepareWorld(World& world, const Options& options) {
+  world.makeCurrent();
+  applyPlatform(world, options);
+  installSaves(world, options);
+  world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
+  registerDemoScene(world);
+  if (!options.replayFile.empty() && !startReplay(world, options.replayFile)) return false;
+  if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
+  return true;
+}
+
+std::string startSceneName(const Options& options) {
+  return options.scene.empty() ? std::string(kDemoSceneName) : options.scene;
+}
+
+}  // namespace hp::app

@@ -1,0 +1,83 @@
+#include "game/gameflow/xp_tutorial.h"
+
+#include "engine/core/debug.h"
+#include "engine/feedback/feedback_player.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/ui/text.h"
+#include "game/gameflow/xp_game_events.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/ride/scooter_controller.h"
+
+namespace hp {
+
+namespace {
+
+void setText(const Ref<Text>& text, std::string value) {
+  if (text) text->setText(std::move(value));
+}
+
+void play(const Ref<FeedbackPlayer>& feedback) {
+  if (feedback) feedback->play();
+}
+
+}  // namespace
+
+void XPTutorial::onEnable() {
+  XPGameEvents* hub = XPGameEvents::instance.get();
+  if (!hub) {
+    Debug::warning("XPTutorial: no events hub to hear the landings from");
+    return;
+  }
+  hub->onPlayerLanded.subscribe(this, &XPTutorial::PlayerLanded);
+  subscribedHub_ = hub;
+}
+
+void XPTutorial::onDisable() {
+  // The hub it subscribed to, even if a newer one has become the instance since.
+  if (XPGameEvents* hub = subscribedHub_.get()) hub->onPlayerLanded.unsubscribe(this, &XPTutorial::PlayerLanded);
+  subscribedHub_ = nullptr;
+}
+
+void XPTutorial::start() {
+  if (TweenAnimation* highlight = button ? button->getComponent<TweenAnimation>() : nullptr) {
+    highlight->play();
+  } else {
+    Debug::warning("XPTutorial: no button highlight animation to play");
+  }
+  if (info) info->gameObject().setActive(true);
+  if (infoToo) infoToo->gameObject().setActive(true);
+  setText(info, "TUTORIAL: Hold Button on right to flip your player.");
+  setCrashProtection(true);
+}
+
+void XPTutorial::setCrashProtection(bool on) {
+  if (!scoot) {
+    Debug::warning("XPTutorial: no rider controller to protect");
+    return;
+  }
+  scoot->cantDieCheatMode = on;
+}
+
+void XPTutorial::PlayerLanded(bool success) {
+  if (!runTutorial) return;
+  if (success) {
+    ++successJumps;
+    play(tutGoodFeedback);
+    setText(infoToo, "Good");
+  } else {
+    successJumps = 0;
+    play(tutBadFeedback);
+    setText(infoToo, "WRONG!");
+  }
+  if (successJumps != 4) return;
+  setText(info, "");
+  runTutorial = false;
+  setCrashProtection(false);
+  if (XPGameManager* game = XPGameManager::instance.get()) {
+    game->EndTutorialAndStartGame();
+  } else {
+    Debug::warning("XPTutorial: no game manager to store the finished tutorial");
+  }
+}
+
+}  // namespace hp

@@ -1,0 +1,256 @@
+// Scoring, the touchdown sequence, the failure tests and the crash, on the ride fixture.
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "tests/game/ride/ride_fixture.h"
+
+namespace hp::test {
+namespace {
+
+class Landing : public RideTest {
+ protected:
+  /// Holds `key` for `heldFrames` frames in the air, then touches down on the next frame.
+  void trickJump(KeyCode key, int heldFrames) {
+    takeOff();
+    press(key);
+    frames(heldFrames);
+    release(key);
+    touchDown();
+    frame();
+  }
+  /// The rider turned so that its up axis lies across the carrier's: a landing that fails.
+  void tiltRider() { rider->transform().setLocalEulerAngles({135, 0, 0}); }
+  bool crashed() const { return ragdolls > 0; }
+};
+
+TEST_F(Landing, PointsPerHeldFrameRoundUpTheMultipliedTrickPoints) {
+  struct Case {
+    KeyCode key;
+    float multiplier;
+    int perFrame;
+  };
+  const Case cases[] = {{KeyCode::S, 1.0f, 6}, {KeyCode::S, 1.5f, 9}, {KeyCode::A, 1.1f, 18}};
+  for (const Case& c : cases) {
+    world = std::make_unique<World>(5);
+    build();
+    players->currentPlayer = XPStats{};
+    record().scoreMultiplier = c.multiplier;
+    record().rotateSpeedVertical = 0;
+    record().rotateSpeedHorizontal = 0;
+    frame();
+    trickJump(c.key, 30);
+    EXPECT_EQ(game->score, 30 * c.perFrame) << c.multiplier;
+    EXPECT_EQ(littleScore->history[littleScore->history.size() - 2], "+ " + std::to_string(30 * c.perFrame));
+    EXPECT_EQ(littleScore->text(), "");
+    EXPECT_FALSE(crashed());
+  }
+}
+
+TEST_F(Landing, CleanScoringLandingReportsSuccessAndResetsTheJump) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  counter->angle_y = 500;
+  trickJump(KeyCode::S, 40);
+  EXPECT_EQ(landings, std::vector<bool>{true});
+  EXPECT_EQ(rider->scoreThisJump, 0);
+  EXPECT_EQ(rider->tricksInRow, 0);
+  EXPECT_EQ(game->tricksThisGame, 1);
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_LT(counter->angle_y, 1.0f);  // reset at the landing
+}
+
+TEST_F(Landing, BadOrientationFailsButTheJumpIsStillBanked) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(10);
+  release(KeyCode::S);
+  frame();
+  tiltRider();
+  touchDown();
+  frame();
+  EXPECT_EQ(landings, std::vector<bool>{false});
+  EXPECT_EQ(game->score, 60);
+  EXPECT_TRUE(crashed());
+}
+
+TEST_F(Landing, HeightDecision) {
+  struct Case {
+    const char* what;
+    int stamina, balance;
+    bool scoring;
+    int index;  // after the landing, from row 2
+    const char* effectFamily;
+    const char* feedback;
+  };
+  const Case cases[] = {
+      {"threshold 0 raises even without tricks", 3, 0, false, 3, "bump", "heightBump"},
+      {"negative threshold behaves like 0", 5, 2, false, 3, "bump", "heightBump"},
+      {"balance 0 lowers a scoring landing that does not raise", 0, 0, true, 1, "LandingLower", "landing"},
+      {"balance 0 lowers a trickless one", 0, 0, false, 1, "LandingLower", "landing"},
+      {"neither", 0, 2, false, 2, "Landing", "landing"},
+  };
+  for (const Case& c : cases) {
+    world = std::make_unique<World>(5);
+    built.clear();
+    feedbackPlays.clear();
+    landings.clear();
+    build();
+    players->currentPlayer = XPStats{};
+    record().tricksInRowBeforeHeight = c.stamina;
+    record().tricksInRowBeforeHeightDecrease = c.balance;
+    record().rotateSpeedVertical = 0;
+    motor->indexOfLookUpTable = 2;
+    frame();
+    if (c.scoring) {
+      trickJump(KeyCode::S, 5);
+    } else {
+      jump(5);
+    }
+    settle();
+    EXPECT_EQ(motor->indexOfLookUpTable, c.index) << c.what;
+    if (std::string(c.effectFamily) == "bump") {
+      EXPECT_EQ(effectPlays("Fire") + effectPlays("CircularLightWall") + effectPlays("DoubleFlameB") +
+                    effectPlays("heightBump3"),
+                20)
+          << c.what;
+      EXPECT_EQ(game->bestHeightGame, 5.0f) << c.what;
+    } else {
+      EXPECT_EQ(effectPlays(c.effectFamily), 20) << c.what;
+    }
+    EXPECT_EQ(allEffectPlays(), 20) << c.what;
+    EXPECT_EQ(feedbackPlays[c.feedback], 1) << c.what;
+    EXPECT_EQ(landings.size(), c.scoring ? 1u : 0u) << c.what;  // only a scoring jump is reported
+  }
+}
+
+TEST_F(Landing, TouchdownDuringTheLandingEffectIsNotJudgedButStillTested) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  jump(5);
+  EXPECT_TRUE(rider->isPlayingLandingEffect);
+  const int landingsBefore = game->tricksThisGame;
+
+  trickJump(KeyCode::S, 10);  // about 0.2 s after the first touchdown
+  EXPECT_EQ(game->score, 0);
+  EXPECT_EQ(rider->scoreThisJump, 60);  // kept for the next judged touchdown
+  EXPECT_EQ(game->tricksThisGame, landingsBefore);
+  EXPECT_TRUE(landings.empty());
+
+  settle();
+  EXPECT_FALSE(rider->isPlayingLandingEffect);
+  jump(5);
+  EXPECT_EQ(game->score, 60);
+  EXPECT_EQ(landings, std::vector<bool>{true});
+}
+
+TEST_F(Landing, AHeldButtonAtTouchdownCrashesTheRunButNotTheTutorial) {
+  for (bool tutorial : {false, true}) {
+    world = std::make_unique<World>(5);
+    ragdolls = 0;
+    landings.clear();
+    build();
+    players->currentPlayer = XPStats{};
+    record().rotateSpeedVertical = 0;  // a perfect orientation throughout
+    rider->cantDieCheatMode = tutorial;
+    frame();
+    takeOff();
+    holdButton("SUPERMAN");
+    frames(10);
+    touchDown();
+    frame();
+    EXPECT_EQ(landings, std::vector<bool>{true}) << tutorial;  // the judgement itself passed
+    EXPECT_EQ(crashed(), !tutorial) << tutorial;
+    EXPECT_EQ(game->isPlaying, tutorial) << tutorial;
+    EXPECT_EQ(rider->hasFallen, !tutorial) << tutorial;  // the tutorial forgets the fall at the frame's end
+  }
+}
+
+TEST_F(Landing, TutorialKeepsRidingAfterAFailedLandingAndShowsNoEffects) {
+  rider->cantDieCheatMode = true;
+  record().rotateSpeedVertical = 0;
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(5);
+  release(KeyCode::S);
+  tiltRider();
+  touchDown();
+  frame();
+  EXPECT_EQ(landings, std::vector<bool>{false});
+  EXPECT_FALSE(crashed());
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_FALSE(rider->isPlayingLandingEffect);
+  frames(14);  // 0.23 s: the tutorial's short gap is over
+  EXPECT_FALSE(rider->isPlayingLandingEffect);
+  EXPECT_EQ(allEffectPlays(), 0);
+  EXPECT_EQ(feedbackPlays["landing"] + feedbackPlays["heightBump"], 0);
+}
+
+TEST_F(Landing, LandingMidWhipFails) {
+  frame();
+  takeOff();
+  press(KeyCode::D);
+  frame();
+  release(KeyCode::D);
+  frames(53);  // 0.9 s into a 1 s whip
+  touchDown();
+  frame();
+  EXPECT_TRUE(crashed());
+  EXPECT_EQ(landings, std::vector<bool>{true});  // reported as a success: only the orientation is judged there
+}
+
+TEST_F(Landing, CrashLeavesDebrisAtTheBodyAndEndsTheRun) {
+  frame();
+  takeOff();
+  frame();
+  tiltRider();
+  touchDown();
+  frame();
+  ASSERT_TRUE(crashed());
+  GameObject* ragdoll = world->findObject("Ragdoll");
+  ASSERT_NE(ragdoll, nullptr);
+  // The body's pose once the touchdown has straightened the rider.
+  EXPECT_NEAR(glm::distance(ragdoll->transform().position(), rider->man->position()), 0.0f, 1e-4f);
+  EXPECT_NEAR(std::fabs(glm::dot(ragdoll->transform().rotation(), rider->man->rotation())), 1.0f, 1e-5f);
+  ASSERT_NE(looseScooter, nullptr);
+  EXPECT_TRUE(looseScooter->transform().find("Whirlwind")->gameObject().activeSelf());
+  EXPECT_FALSE(looseScooter->transform().find("Comet")->gameObject().activeSelf());
+  EXPECT_GT(looseScooter->getComponent<RigidBody>()->velocity().y, 15.0f);  // 20 N s on 1 kg, less a frame of fall
+  EXPECT_FALSE(carrier->activeSelf());
+  EXPECT_FALSE(followRig->activeSelf());
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(feedbackPlays["crash"], 1);
+}
+
+TEST_F(Landing, AfterACrashNoFrameChangesScoreHeightOrRider) {
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(20);
+  tiltRider();
+  touchDown();
+  frame();
+  ASSERT_TRUE(crashed());
+  const int score = game->score;
+  const int index = motor->indexOfLookUpTable;
+  const Quat pose = rider->transform().localRotation();
+  carrier->setActive(true);  // even a carrier brought back does not revive the run
+  for (KeyCode key : {KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D}) press(key);
+  holdButton("SUPERMAN");
+  for (int i = 0; i < 6; ++i) {
+    takeOff();
+    frames(20);
+    touchDown();
+    frames(20);
+  }
+  EXPECT_EQ(game->score, score);
+  EXPECT_EQ(motor->indexOfLookUpTable, index);
+  EXPECT_EQ(rider->transform().localRotation(), pose);
+  EXPECT_EQ(rider->scoreThisJump, 0);
+  EXPECT_EQ(ragdolls, 1);
+}
+
+}  // namespace
+}  // namespace hp::test

@@ -145,6 +145,20 @@ TEST_F(Landing, TouchdownDuringTheLandingEffectIsNotJudgedButStillTested) {
   EXPECT_EQ(landings, std::vector<bool>{true});
 }
 
+TEST_F(Landing, AHeldButtonCrashesEvenATouchdownThatIsNotJudged) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  jump(5);
+  ASSERT_TRUE(rider->isPlayingLandingEffect);
+  takeOff();
+  holdButton("SUPERMAN");
+  frames(5);
+  touchDown();
+  frame();
+  EXPECT_TRUE(crashed());
+  EXPECT_EQ(game->score, 0);  // the unjudged jump's points were never banked
+}
+
 TEST_F(Landing, AHeldButtonAtTouchdownCrashesTheRunButNotTheTutorial) {
   for (bool tutorial : {false, true}) {
     world = std::make_unique<World>(5);

@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_tween engine_particles)
+set(HP_MODULE_DEPS engine_core engine_tween engine_particles engine_input engine_physics engine_render)

@@ -2,11 +2,28 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "game/effects/pointer_ray.h"
 #include "game/effects/xp_effects.h"
 
 namespace hp {
 
-void XPPlayOnClick::onPointerDown(const PointerEvent&) {
+void XPPlayOnClick::onPointerDown(const PointerEvent&) { Play(); }
+
+void XPPlayOnClick::update() {
+  if (!Input::getMouseButtonDown(0) || Input::isPointerOverUI()) return;
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  const Ray ray = pointerRay(*camera, Input::mousePosition(), Screen::width(), Screen::height());
+  const auto hit = PhysicsWorld::current().raycast(ray.origin, ray.direction, camera->farClip);
+  if (hit && hit->collider && &hit->collider->gameObject() == &gameObject()) Play();
+}
+
+void XPPlayOnClick::Play() {
   XPEffects* effects = XPEffects::Instance.get();
   if (!effects) {
     Debug::warning(gameObject().name() + ": no effect registry in the scene to play on click");

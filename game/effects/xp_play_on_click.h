@@ -1,5 +1,6 @@
 #pragma once
-// A test piece for the effects: tapping its collider plays one of four preset effects.
+// A test piece for the effects: pressing the pointer on its collider plays one of four preset
+// effects.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -14,7 +15,13 @@ class XPPlayOnClick : public Component {
   float duration = 0.0f;
   EffectType effectType = EffectType::normal;
 
+  /// Plays the preset of `effectType`.
+  void Play();
+
+  /// A press the event system routes to this object (simulated presses, UI-less tools).
   void onPointerDown(const PointerEvent& event) override;
+  /// Picks the collider under a fresh press of the primary button.
+  void update() override;
 };
 
 }  // namespace hp

@@ -20,13 +20,9 @@ namespace {
 // Stored attributes are floats the player's store hands back as they are; a damaged value must
 // not turn into an undefined integer conversion.
 std::int32_t truncateTowardZero(float value, const std::string& key) {
-  if (std::isnan(value)) {
-    Debug::warning("XPPlayerManager: " + key + " is not a number; using 0");
-    return 0;
-  }
   constexpr float lowest = float(std::numeric_limits<std::int32_t>::min());
   constexpr float highest = 2147483520.0f;  // the largest float below 2^31
-  if (value < lowest || value > highest) {
+  if (!(value >= lowest && value <= highest)) {
     Debug::warning("XPPlayerManager: " + key + " holds " + logNumber(value) + ", out of range; clamped");
     return value < 0 ? std::numeric_limits<std::int32_t>::min() : std::int32_t(highest);
   }

@@ -1,0 +1,1 @@
+set(HP_MODULE_DEPS engine_core engine_anim engine_tween engine_physics game_gameflow game_ride)

@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/tween/tweens.h"
 #include "game/effects/xp_effects_particle_ended.h"
 
 namespace hp {
@@ -50,6 +51,9 @@ GameObject* XPObjectPool::GetGameObjectFromPool() {
 }
 
 void XPObjectPool::ReturnGameObjectToPool(GameObject& go) {
+  // A drift or drop that outlasts the effect would otherwise carry on moving the instance and
+  // shift its next play.
+  Tweens::kill(go.transform());
   m_Pool.emplace_back(&go);
   go.setActive(false);
   go.transform().setParent(&transform(), true);

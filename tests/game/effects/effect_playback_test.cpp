@@ -95,6 +95,19 @@ TEST_F(EffectPlaybackTest, MovementDriftsTowardMinusXAndMinusYOnlyWhenAsked) {
   EXPECT_NEAR(p.y, 12.0f, 1e-4f);
 }
 
+TEST_F(EffectPlaybackTest, AMovementLongerThanTheEffectStopsWhenTheInstanceGoesBack) {
+  XPEffects& registry = registryWith(1);
+  GameObject* instance = registry.PlayAtWorldPosition("Landing", {0, 0, 0}, 1.0f, 0, 3.0f, 6.0f, 0);
+  seconds(1.1);
+  ASSERT_FALSE(instance->activeSelf());
+  const Vec3 returnedAt = instance->transform().position();
+  seconds(2.5);
+  EXPECT_EQ(instance->transform().position(), returnedAt);
+  registry.PlayAtWorldPosition("Landing", {10, 0, 0}, -1, 0, 0, 0, 0);
+  seconds(0.5);
+  EXPECT_EQ(instance->transform().position(), Vec3(10, 0, 0)) << "the next play stays where it was put";
+}
+
 TEST_F(EffectPlaybackTest, MultiHitScattersOnWholeUnitsOverFourTenthsOfASecond) {
   XPEffects& registry = registryWith(5);
   XPObjectPool& pool = poolNamed(registry, "Landing");

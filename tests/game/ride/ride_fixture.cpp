@@ -7,6 +7,8 @@
 #include "engine/tween/tween_animation.h"
 #include "game/effects/xp_effects.h"
 #include "game/effects/xp_object_pool.h"
+#include "game/persistence/aaa_settings.h"
+#include "game/persistence/configuration_director.h"
 #include "game/persistence/xp_settings.h"
 #include "game/ride/ragdoll_model_select.h"
 
@@ -27,8 +29,19 @@ std::shared_ptr<AnimatorController> riderController() {
 
 }  // namespace
 
-RideTest::RideTest() {
+namespace {
+
+// Process-wide settings and caches outlive each case; every ride starts from their defaults.
+void resetStatics() {
+  ConfigurationDirector::resetCachesForTesting();
+  QuorvelStudio::AAASettings::resetForTesting();
   XPSettings::resetForTesting();
+}
+
+}  // namespace
+
+RideTest::RideTest() {
+  resetStatics();
   build();
   // The stored attributes of an empty store would zero the speeds; ride the record defaults.
   players->currentPlayer = XPStats{};
@@ -142,7 +155,7 @@ void RideTest::lock(const std::string& unlockName) {
   }
 }
 
-RideTest::~RideTest() { XPSettings::resetForTesting(); }
+RideTest::~RideTest() { resetStatics(); }
 
 void RideTest::jump(int airFrames) {
   takeOff();

@@ -109,6 +109,10 @@ Routine ScooterController::playLandingEffect(std::string name, std::string landT
   isPlayingLandingEffect = true;
   if (landType == "normal") play(landinFeedback);
   if (landType == "heightBump") play(landHeightBumpFeedback);
+  if (!XPEffects::Instance || !scooterLandParticleLocation) {
+    Debug::warning("ScooterController on " + gameObject().name() + ": no effect registry or landing spot; \"" + name +
+                   "\" is not shown");
+  }
   for (int i = 0; i < 20; ++i) {
     // Read anew for every burst, so they trail the moving rider.
     XPEffects* effects = XPEffects::Instance.get();
@@ -155,8 +159,16 @@ void ScooterController::crash() {
   }
 
   if (mainController) mainController->setActive(false);
-  if (XPCamManager* cam = XPCamManager::instance.get()) cam->CameraStopTracking();
-  if (XPGameManager* game = XPGameManager::instance.get()) game->EndGame();
+  if (XPCamManager* cam = XPCamManager::instance.get()) {
+    cam->CameraStopTracking();
+  } else {
+    Debug::warning("ScooterController: no camera zoom manager to stop following the crash");
+  }
+  if (XPGameManager* game = XPGameManager::instance.get()) {
+    game->EndGame();
+  } else {
+    Debug::warning("ScooterController: no game manager to end the run");
+  }
 }
 
 }  // namespace hp

@@ -1,0 +1,1 @@
+set(HP_TEST_DEPS engine_physics engine_anim engine_tween game_gameflow)

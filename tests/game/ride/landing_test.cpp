@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
+#include "game/menukit/aaa_menu.h"
 #include "tests/game/ride/ride_fixture.h"
 
 namespace hp::test {
@@ -122,6 +123,31 @@ TEST_F(Landing, HeightDecision) {
     EXPECT_EQ(allEffectPlays(), 20) << c.what;
     EXPECT_EQ(feedbackPlays[c.feedback], 1) << c.what;
     EXPECT_EQ(landings.size(), c.scoring ? 1u : 0u) << c.what;  // only a scoring jump is reported
+  }
+}
+
+TEST_F(Landing, StoredAttributesSetTheHeightThresholds) {
+  struct Case {
+    bool storeStamina;
+    float stamina;
+    float balance;
+    int increase, decrease;
+  };
+  // No stored stamina reads 0, so three scoring landings raise the track; above 3 every one does.
+  const Case cases[] = {{false, 0, 2, 3, 2}, {true, 3, 1, 0, 1}, {true, 5.9f, 0.5f, -2, 0}};
+  for (const Case& c : cases) {
+    world = std::make_unique<World>(5);
+    build();
+    QuorvelStudio::AAAMenu::SetStringPlayerPreference("Players_SelectedMenuItem", "Dom");
+    if (c.storeStamina) QuorvelStudio::AAAMenu::SetFloatPlayerPreference("Players_Dom_stamina", c.stamina);
+    QuorvelStudio::AAAMenu::SetFloatPlayerPreference("Players_Dom_balance", c.balance);
+    XPStats dom;
+    dom.name = "Dom";
+    players->players = {dom};
+    players->SetCurrentPlayer();
+    frame();
+    EXPECT_EQ(rider->tricksBeforeHeightIncrease, c.increase) << c.stamina;
+    EXPECT_EQ(rider->tricksBeforeHeightDecrease, c.decrease) << c.balance;
   }
 }
 

@@ -9,9 +9,13 @@
 namespace hp::platform {
 
 namespace {
-GLuint compile(const std::string& name, GLenum type, const char* source) {
+GLuint compile(const std::string& name, GLenum type, const char* body, const std::string& defines) {
+  std::string source = body;
+  const std::size_t lineEnd = source.find('\n');
+  if (!defines.empty() && lineEnd != std::string::npos) source.insert(lineEnd + 1, defines);
+  const char* text = source.c_str();
   GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -26,9 +30,9 @@ GLuint compile(const std::string& name, GLenum type, const char* source) {
 }
 }  // namespace
 
-GlProgram::GlProgram(const std::string& name, const char* vs, const char* fs) {
-  const GLuint v = compile(name, GL_VERTEX_SHADER, vs);
-  const GLuint f = compile(name, GL_FRAGMENT_SHADER, fs);
+GlProgram::GlProgram(const std::string& name, const char* vs, const char* fs, const std::string& defines) {
+  const GLuint v = compile(name, GL_VERTEX_SHADER, vs, defines);
+  const GLuint f = compile(name, GL_FRAGMENT_SHADER, fs, defines);
   if (!v || !f) {
     if (v) glDeleteShader(v);
     if (f) glDeleteShader(f);

@@ -11,7 +11,11 @@ namespace hp::platform {
 class GlProgram {
  public:
   GlProgram() = default;
-  GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+  /// `defines` (e.g. "#define SHADOWS 1\n") go after the #version line of both stages: the
+  /// software rasteriser pays for every branch a shader has, taken or not, so features are
+  /// compiled in or out rather than switched by uniforms.
+  GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+            const std::string& defines = {});
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -65,7 +65,7 @@ void ParticleBatch::draw(std::vector<ParticleBillboard> particles, const RenderV
   program_.set("uCameraRight", view.rotation * axes::right);
   program_.set("uCameraUp", view.rotation * axes::up);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));

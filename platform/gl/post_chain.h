@@ -1,7 +1,10 @@
 #pragma once
 // Off-screen targets for the post effects. When the frame asks for depth of field or FXAA the
 // scene is drawn into a texture and the effects run as full-screen passes into the window;
-// otherwise the scene goes straight to the window and nothing here costs anything.
+// otherwise the scene goes straight to the window and nothing here costs anything. Both
+// effects share one pass: blurred pixels need no anti-aliasing, sharp ones no blur.
+#include <memory>
+
 #include "engine/render/render_frame.h"
 #include "platform/gl/gl_program.h"
 
@@ -12,6 +15,9 @@ struct PostEffects {
   bool fxaa = false;
   bool any() const { return depthOfField || fxaa; }
 };
+
+/// How strongly distance from the focal plane blurs, for the lens of `dof` (0 when off).
+float depthOfFieldBlurScale(const RenderDepthOfField& dof);
 
 /// What the frame asks for: FXAA by the camera's anti-aliasing, depth of field when post-
 /// processing is on and a volume's effect is active.
@@ -26,8 +32,8 @@ class PostChain {
 
   /// The framebuffer the scene should draw into.
   unsigned sceneTarget(int width, int height);
-  /// Runs the effects and leaves the result in framebuffer `output`. Returns the passes run.
-  int resolve(const RenderFrame& frame, const PostEffects& effects, unsigned output);
+  /// Runs the effects in one full-screen pass into framebuffer `output`.
+  void resolve(const PostEffects& effects, unsigned output);
 
  private:
   struct Target {
@@ -36,9 +42,11 @@ class PostChain {
   void resize(int width, int height);
   static void destroy(Target& target);
 
-  GlProgram copy_, depthOfField_, fxaa_;
+  GlProgram& programFor(const PostEffects& effects);
+
+  std::unique_ptr<GlProgram> variants_[4];  // by depth of field × 2 + FXAA
   EmptyVertexArray fullScreen_;
-  Target scene_, intermediate_;
+  Target scene_;
   int width_ = 0, height_ = 0;
 };
 

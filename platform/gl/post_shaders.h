@@ -1,60 +1,20 @@
 #pragma once
-// GLSL of the full-screen passes: depth of field, FXAA and a plain copy.
+// GLSL of the full-screen post pass: depth of field and FXAA.
 
 namespace hp::platform::shaders {
 
-inline constexpr const char* kCopyFragment = R"(#version 330 core
+// One pass for both effects. The scene left each pixel's blur amount in alpha: pixels away
+// from the focal plane are blurred on a small disc (samples sharper than the centre weigh less,
+// so in-focus edges do not bleed into a blurred background), the rest get FXAA, which finds
+// edges by luma contrast and blends along them.
+inline constexpr const char* kPostFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uColor;
-void main() { fragColor = vec4(texture(uColor, vUv).rgb, 1.0); })";
-
-// Blur grows with the distance from the focal plane (thin-lens circle of confusion), sampled
-// on a small disc; samples nearer the focus than the centre weigh less so sharp edges do not
-// bleed into a blurred background.
-inline constexpr const char* kDepthOfFieldFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uColor;
-uniform sampler2D uDepth;
 uniform vec2 uTexel;
-uniform float uNear;
-uniform float uFar;
-uniform float uFocus;
-uniform float uCocScale;
 uniform float uMaxRadius;
-float linearDepth(vec2 uv) {
-  float z = texture(uDepth, uv).r * 2.0 - 1.0;
-  return 2.0 * uNear * uFar / (uFar + uNear - z * (uFar - uNear));
-}
-float coc(float d) { return clamp(abs(d - uFocus) / max(d, 1e-3) * uCocScale, 0.0, 1.0) * uMaxRadius; }
-const vec2 kDisc[12] = vec2[](vec2(1.0, 0.0), vec2(0.5, 0.866), vec2(-0.5, 0.866), vec2(-1.0, 0.0),
-                              vec2(-0.5, -0.866), vec2(0.5, -0.866), vec2(0.5, 0.0), vec2(0.25, 0.433),
-                              vec2(-0.25, 0.433), vec2(-0.5, 0.0), vec2(-0.25, -0.433), vec2(0.25, -0.433));
-void main() {
-  float radius = coc(linearDepth(vUv));
-  vec3 sum = texture(uColor, vUv).rgb;
-  float weight = 1.0;
-  if (radius > 0.5) {
-    for (int i = 0; i < 12; ++i) {
-      vec2 uv = vUv + kDisc[i] * radius * uTexel;
-      float w = clamp(coc(linearDepth(uv)) / radius, 0.0, 1.0);
-      sum += texture(uColor, uv).rgb * w;
-      weight += w;
-    }
-  }
-  fragColor = vec4(sum / weight, 1.0);
-})";
-
-// Fast approximate anti-aliasing: find edges by luma contrast and blend along them.
-inline constexpr const char* kFxaaFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uColor;
-uniform vec2 uTexel;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-void main() {
-  vec3 rgbM = texture(uColor, vUv).rgb;
+vec3 fxaa(vec3 rgbM) {
   float lM = luma(rgbM);
   float lNW = luma(texture(uColor, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
   float lNE = luma(texture(uColor, vUv + vec2(1.0, -1.0) * uTexel).rgb);
@@ -62,10 +22,7 @@ void main() {
   float lSE = luma(texture(uColor, vUv + vec2(1.0, 1.0) * uTexel).rgb);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-  if (lMax - lMin < max(0.0312, lMax * 0.125)) {
-    fragColor = vec4(rgbM, 1.0);
-    return;
-  }
+  if (lMax - lMin < max(0.0312, lMax * 0.125)) return rgbM;
   vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
   float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
@@ -73,7 +30,29 @@ void main() {
   vec3 a = 0.5 * (texture(uColor, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uColor, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
   vec3 b = a * 0.5 + 0.25 * (texture(uColor, vUv - dir * 0.5).rgb + texture(uColor, vUv + dir * 0.5).rgb);
   float lB = luma(b);
-  fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
+void main() {
+  vec4 centre = texture(uColor, vUv);
+#if DEPTH_OF_FIELD
+  float radius = centre.a * uMaxRadius;
+  if (radius > 0.75) {
+    vec3 sum = centre.rgb;
+    float weight = 1.0;
+  #define TAP(offset) { vec4 s = texture(uColor, vUv + (offset) * radius * uTexel); \
+      float w = clamp(s.a * uMaxRadius / radius, 0.0, 1.0); sum += s.rgb * w; weight += w; }
+    TAP(vec2(1.0, 0.0)) TAP(vec2(0.5, 0.866)) TAP(vec2(-0.5, 0.866))
+    TAP(vec2(-1.0, 0.0)) TAP(vec2(-0.5, -0.866)) TAP(vec2(0.5, -0.866))
+    TAP(vec2(0.0, 0.45)) TAP(vec2(0.0, -0.45))
+    fragColor = vec4(sum / weight, 1.0);
+    return;
+  }
+#endif
+#if FXAA
+  fragColor = vec4(fxaa(centre.rgb), 1.0);
+#else
+  fragColor = vec4(centre.rgb, 1.0);
+#endif
 })";
 
 }  // namespace hp::platform::shaders

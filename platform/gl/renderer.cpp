@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_registry.h"
 #include "engine/render/render_registry.h"
@@ -16,7 +20,11 @@
 
 namespace hp::platform {
 
-Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {}
+Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  Debug::log(std::string("OpenGL ") + (version ? version : "?") + " on " + (name ? name : "?"));
+}
 
 void Renderer::installTextMeasure(World& world, FontLibrary& fonts) {
   world.get<FontMetrics>().setMeasure([&fonts](std::string_view utf8, float px, bool bold) {
@@ -38,8 +46,19 @@ DrawStats Renderer::render(World& world, int width, int height) {
     particles_.clear();
     if (const auto* registry = world.find<ParticleRegistry>()) registry->collectBillboards(particles_);
     const unsigned target = effects.any() ? post_.sceneTarget(width, height) : 0;
-    scene_.render(frame_, particles_, width, height, target, stats);
-    if (effects.any()) stats.drawCalls += std::size_t(post_.resolve(frame_, effects, 0));
+    const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame_.depthOfField) : 0.0f;
+    scene_.render(frame_, particles_, width, height, target, blur, stats);
+    if (effects.any()) {
+      glFinish();
+      auto p0 = std::chrono::steady_clock::now();
+      post_.resolve(effects, 0);
+      glFinish();
+      static double b = 0;
+      static int m = 0;
+      b += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
+      if (++m % 100 == 0) std::fprintf(stderr, "post %.2f\n", b / m);
+      ++stats.drawCalls;
+    }
   } else {
     // No camera: an empty dark screen, as the UI-only scenes expect.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -18,24 +18,38 @@ Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : sky_("sky", shaders::kFullScreenVertex, shaders::kSkyFragment),
-      mesh_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+    : sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       depth_("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {}
+
+GlProgram& SceneRenderer::meshProgram(bool shadows, bool fog, bool blur) {
+  auto& slot = meshVariants_[(shadows ? 4 : 0) + (fog ? 2 : 0) + (blur ? 1 : 0)];
+  if (!slot) {
+    auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    slot = std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                                       flag("SHADOWS", shadows) + flag("FOG", fog) + flag("BLUR", blur));
+  }
+  return *slot;
+}
 
 SceneRenderer::~SceneRenderer() {
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
-void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection) {
-  glDisable(GL_DEPTH_TEST);
+void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection, float blurScale) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
   sky_.set("uTop", rgb(frame.view.skyTop));
   sky_.set("uHorizon", rgb(frame.view.skyHorizon));
+  sky_.set("uFarBlur", std::clamp(blurScale, 0.0f, 1.0f));
   fullScreen_.bind();
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 bool SceneRenderer::renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats) {
@@ -99,10 +113,10 @@ bool SceneRenderer::renderShadowMap(const RenderLight& light, Mat4& lightViewPro
 void SceneRenderer::drawItem(const RenderItem& item, DrawStats& stats) {
   const Material& material = item.material ? *item.material : defaultMaterial();
   const GpuMesh& gpu = meshes_.get(item.mesh);
-  mesh_.set("uModel", item.localToWorld);
-  mesh_.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.localToWorld))));
-  mesh_.set("uColor", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
-  mesh_.set("uEmissive", rgb(material.emissive));
+  mesh_->set("uModel", item.localToWorld);
+  mesh_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.localToWorld))));
+  mesh_->set("uColor", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+  mesh_->set("uEmissive", rgb(material.emissive));
   glBindVertexArray(gpu.vao);
   glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
   stats.triangles += std::size_t(gpu.indexCount / 3);
@@ -110,7 +124,7 @@ void SceneRenderer::drawItem(const RenderItem& item, DrawStats& stats) {
 }
 
 void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width,
-                           int height, unsigned target, DrawStats& stats) {
+                           int height, unsigned target, float blurScale, DrawStats& stats) {
   const RenderView& view = frame.view;
   const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
   const Mat4 viewProjection = glProjection(view, aspect) * view.view;
@@ -127,40 +141,44 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
 
   const RenderLight* light = frame.lights.empty() ? nullptr : &frame.lights.front();
   Mat4 lightViewProjection(1.0f);
-  const bool shadows = light && light->shadows && view.settings.shadows && mesh_.valid() &&
+  const bool shadows = light && light->shadows && view.settings.shadows && depth_.valid() &&
                        renderShadowMap(*light, lightViewProjection, stats);
+  mesh_ = &meshProgram(shadows, frame.fog.enabled, blurScale > 0);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
   const Color clear = view.clear == CameraClear::SolidColor ? view.clearColor : view.skyHorizon;
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClearColor(clear.r, clear.g, clear.b, std::clamp(blurScale, 0.0f, 1.0f));
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (view.clear == CameraClear::SkyGradient) drawSky(frame, viewProjection);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glFrontFace(kFrontFaceClockwise ? GL_CW : GL_CCW);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  mesh_.use();
-  mesh_.set("uViewProjection", viewProjection);
-  mesh_.set("uLightViewProjection", lightViewProjection);
-  mesh_.set("uAmbient", rgb(frame.ambientColor));
-  mesh_.set("uLightOn", light ? 1 : 0);
+  mesh_->use();
+  mesh_->set("uViewProjection", viewProjection);
+  mesh_->set("uLightViewProjection", lightViewProjection);
+  mesh_->set("uAmbient", rgb(frame.ambientColor));
+  mesh_->set("uLightOn", light ? 1 : 0);
   if (light) {
-    mesh_.set("uLightDirection", glm::normalize(light->direction));
-    mesh_.set("uLightColor", rgb(light->color) * light->intensity);
-    mesh_.set("uShadowStrength", std::clamp(light->shadowStrength, 0.0f, 1.0f));
+    mesh_->set("uLightDirection", glm::normalize(light->direction));
+    mesh_->set("uLightColor", rgb(light->color) * light->intensity);
+    mesh_->set("uShadowStrength", std::clamp(light->shadowStrength, 0.0f, 1.0f));
   }
-  mesh_.set("uShadowMap", 0);
+  mesh_->set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
-  mesh_.set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
-  mesh_.set("uCameraPosition", view.position);
-  mesh_.set("uFogOn", frame.fog.enabled ? 1 : 0);
-  mesh_.set("uFogColor", rgb(frame.fog.color));
-  mesh_.set("uFogDensity", std::max(frame.fog.density, 0.0f));
+  mesh_->set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
+  mesh_->set("uCameraPosition", view.position);
+  mesh_->set("uFogColor", rgb(frame.fog.color));
+  mesh_->set("uFogDensity", std::max(frame.fog.density, 0.0f));
+  mesh_->set("uCameraForward", forward);
+  const RenderDepthOfField& dof = frame.depthOfField;
+  mesh_->set("uFocus", std::max(dof.focusDistance, 0.01f));
+  mesh_->set("uBlurScale", blurScale);
+  mesh_->set("uTranslucent", 0);
 
   // Opaque front to back (cheap on a CPU rasteriser), then see-through back to front.
   auto translucent = [](const Visible& v) { return v.item->material && v.item->material->color.a < 0.999f; };
@@ -169,15 +187,22 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   std::sort(visible_.begin(), split, [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
   std::sort(split, visible_.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
   for (auto it = visible_.begin(); it != split; ++it) {
-    mesh_.set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
+    mesh_->set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
     drawItem(*it->item, stats);
   }
+  if (view.clear == CameraClear::SkyGradient) {
+    drawSky(frame, viewProjection, blurScale);
+    mesh_->use();
+    glEnable(GL_CULL_FACE);
+  }
   if (split != visible_.end()) {
+    mesh_->set("uTranslucent", 1);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The blur amount in alpha stays that of what lies behind.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     for (auto it = split; it != visible_.end(); ++it) {
-      mesh_.set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
+      mesh_->set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
       drawItem(*it->item, stats);
     }
     glDepthMask(GL_TRUE);

@@ -2,6 +2,7 @@
 // Draws a RenderFrame: sky gradient (or solid clear), an optional shadow map from the
 // directional light, the visible meshes lit by Lambert plus ambient with fog, then billboard
 // particles. Only what the camera can see is drawn.
+#include <memory>
 #include <vector>
 
 #include "engine/render/render_frame.h"
@@ -20,20 +21,26 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  /// Draws into framebuffer `target` of width × height pixels.
+  /// Draws into framebuffer `target` of width × height pixels. With a `blurScale` above 0 each
+  /// opaque pixel's depth-of-field blur is written to alpha for the post pass.
   void render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width, int height,
-              unsigned target, DrawStats& stats);
+              unsigned target, float blurScale, DrawStats& stats);
 
  private:
   struct Visible {
     const RenderItem* item;
     float distance;
   };
-  void drawSky(const RenderFrame& frame, const Mat4& viewProjection);
+  void drawSky(const RenderFrame& frame, const Mat4& viewProjection, float blurScale);
   bool renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats);
   void drawItem(const RenderItem& item, DrawStats& stats);
 
-  GlProgram sky_, mesh_, depth_;
+  /// The lit-mesh program with just the features this frame uses compiled in.
+  GlProgram& meshProgram(bool shadows, bool fog, bool blur);
+
+  GlProgram sky_, depth_;
+  std::unique_ptr<GlProgram> meshVariants_[8];
+  GlProgram* mesh_ = nullptr;
   EmptyVertexArray fullScreen_;
   GpuMeshCache meshes_;
   StaticBatcher batcher_;

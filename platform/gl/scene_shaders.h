@@ -11,18 +11,28 @@ void main() {
   gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
+// Drawn after the opaque meshes at the far plane, so only the pixels they left uncovered pay
+// for it; the view ray is interpolated from the corners rather than unprojected per pixel.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+})";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vRay;
+out vec4 fragColor;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform float uFarBlur;
 void main() {
-  vec4 farPoint = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-  vec4 nearPoint = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float t = pow(clamp(dir.y, 0.0, 1.0), 0.6);
-  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+  float t = pow(clamp(normalize(vRay).y, 0.0, 1.0), 0.6);
+  fragColor = vec4(mix(uHorizon, uTop, t), uFarBlur);
 })";
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
@@ -63,9 +73,13 @@ uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform vec3 uCameraPosition;
-uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform int uTranslucent;
+uniform vec3 uCameraForward;
+uniform float uFocus;
+uniform float uBlurScale;
+#if SHADOWS
 float shadowFactor(float facing) {
   vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -76,21 +90,34 @@ float shadowFactor(float facing) {
       lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - bias));
   return mix(1.0, lit * 0.25, uShadowStrength);
 }
+#endif
 void main() {
   vec4 albedo = uColor * vColor;
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient;
   if (uLightOn != 0) {
     float facing = max(dot(n, -uLightDirection), 0.0);
+#if SHADOWS
     float shade = (uShadowOn != 0 && facing > 0.0) ? shadowFactor(facing) : 1.0;
     light += uLightColor * facing * shade;
+#else
+    light += uLightColor * facing;
+#endif
   }
   vec3 color = albedo.rgb * light + uEmissive;
-  if (uFogOn != 0) {
-    float d = length(vWorld - uCameraPosition) * uFogDensity;
-    color = mix(uFogColor, color, exp(-d * d));
-  }
+#if FOG
+  float d = length(vWorld - uCameraPosition) * uFogDensity;
+  color = mix(uFogColor, color, exp(-d * d));
+#endif
+  // Opaque surfaces leave their blur amount (distance from the focal plane) in alpha for the
+  // depth-of-field pass; see-through ones blend and keep what lies behind.
+#if BLUR
+  float depth = max(dot(vWorld - uCameraPosition, uCameraForward), 1e-3);
+  float blur = clamp(abs(depth - uFocus) / depth * uBlurScale, 0.0, 1.0);
+  fragColor = vec4(color, uTranslucent != 0 ? albedo.a : blur);
+#else
   fragColor = vec4(color, albedo.a);
+#endif
 })";
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core

@@ -24,7 +24,7 @@ const char* controllerResourceFor(GameName variant) {
 }  // namespace
 
 void ManAnim::start() {
-  animator = gameObject().getComponentInChildren<Animator>(true);
+  animator = gameObject().getComponentInChildren<Animator>();
   if (loadFromRes && animator) {
     if (const char* resource = controllerResourceFor(XPSettings::gameName)) {
       // A missing resource leaves the rider without a controller rather than with a wrong one.

@@ -1,6 +1,7 @@
 #include "game/ride/xp_set_rag_doll.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"

@@ -55,8 +55,9 @@ bool insideDoomedObject(const GameObject& g) {
   return false;
 }
 
-void notifyObject(GameObject& target, Collider& other, bool enter) {
-  if (!target.activeInHierarchy() || insideDoomedObject(target)) return;
+// Whether the object was there to hear it (active and not being destroyed).
+bool notifyObject(GameObject& target, Collider& other, bool enter) {
+  if (!target.activeInHierarchy() || insideDoomedObject(target)) return false;
   // A handler may add or remove components: call a snapshot, skipping any that went away.
   std::vector<Ref<Component>> components;
   for (const auto& c : target.components()) components.emplace_back(c.get());
@@ -69,6 +70,7 @@ void notifyObject(GameObject& target, Collider& other, bool enter) {
       c->onTriggerExit(other);
     }
   }
+  return true;
 }
 
 int depthOf(const Transform& t) {
@@ -100,21 +102,33 @@ btMatrix3x3 basisFrom(Vec3 primary, Vec3 hint, int primaryColumn) {
 }
 
 struct TriggerPair {
-  std::uint64_t triggerId;
-  std::uint64_t otherId;
+  std::uint64_t triggerId = 0;
+  std::uint64_t otherId = 0;
   Ref<Collider> trigger;
   Ref<Collider> other;
+  // Who has heard the enter, so the exit reaches exactly those: an enter handler may end the
+  // overlap before every side has heard of it, and a side that never heard the enter must not
+  // hear an exit (nor an enter after the exit).
+  bool triggerTold = false;
+  bool otherTold = false;
+  Ref<GameObject> bodyTold;
   bool operator<(const TriggerPair& o) const {
     return triggerId != o.triggerId ? triggerId < o.triggerId : otherId < o.otherId;
   }
   bool sameAs(const TriggerPair& o) const { return triggerId == o.triggerId && otherId == o.otherId; }
 };
 
-struct TriggerEvent {
-  Ref<Collider> trigger;
-  Ref<Collider> other;
-  bool enter;
-};
+// The exits of an overlap that has ended, to the sides that heard its enter.
+void notifyExit(const TriggerPair& pair) {
+  Collider* trigger = pair.trigger.get();
+  Collider* other = pair.other.get();
+  if (!trigger || !other) return;
+  if (pair.triggerTold) notifyObject(trigger->gameObject(), *other, false);
+  if (!pair.trigger || !pair.other) return;
+  if (pair.otherTold) notifyObject(other->gameObject(), *trigger, false);
+  if (!pair.trigger || !pair.other) return;
+  if (GameObject* body = pair.bodyTold.get()) notifyObject(*body, *trigger, false);
+}
 
 ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) {
   if (object->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object->getUserPointer());
@@ -559,41 +573,65 @@ void PhysicsWorld::updateTriggers() {
       if (!other) continue;
       // A trigger carried by a body does not report that body's own colliders.
       if (trigger->ancestorBody && other->owner == trigger->ancestorBody) continue;
-      now.push_back({trigger->id, other->id, Ref<Collider>(trigger->component), Ref<Collider>(other->component)});
+      TriggerPair pair;
+      pair.triggerId = trigger->id;
+      pair.otherId = other->id;
+      pair.trigger = Ref<Collider>(trigger->component);
+      pair.other = Ref<Collider>(other->component);
+      now.push_back(std::move(pair));
     }
   }
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end(), [](const auto& l, const auto& r) { return l.sameAs(r); }), now.end());
 
-  std::vector<TriggerEvent> events;
+  std::vector<TriggerPair> exits;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> enters;
   std::size_t i = 0, j = 0;
   while (i < n.pairs.size() || j < now.size()) {
     if (j == now.size() || (i < n.pairs.size() && n.pairs[i] < now[j])) {
-      events.push_back({n.pairs[i].trigger, n.pairs[i].other, false});
+      exits.push_back(n.pairs[i]);
       ++i;
     } else if (i == n.pairs.size() || now[j] < n.pairs[i]) {
-      events.push_back({now[j].trigger, now[j].other, true});
+      enters.emplace_back(now[j].triggerId, now[j].otherId);
       ++j;
     } else {
+      now[j].triggerTold = n.pairs[i].triggerTold;
+      now[j].otherTold = n.pairs[i].otherTold;
+      now[j].bodyTold = n.pairs[i].bodyTold;
       ++i;
       ++j;
     }
   }
   n.pairs = std::move(now);
   // Exits before enters, so a collider moving from one trigger to another leaves first.
-  std::stable_partition(events.begin(), events.end(), [](const TriggerEvent& e) { return !e.enter; });
-  for (const TriggerEvent& e : events) {
-    Collider* trigger = e.trigger.get();
-    Collider* other = e.other.get();
-    if (!trigger || !other) continue;
-    notifyObject(trigger->gameObject(), *other, e.enter);
-    if (!e.trigger || !e.other) continue;
-    notifyObject(other->gameObject(), *trigger, e.enter);
-    if (!e.trigger || !e.other) continue;
+  for (const TriggerPair& pair : exits) notifyExit(pair);
+  // Handlers may end overlaps (switching a collider off removes its pairs): each side is told
+  // only while its pair still stands, and found afresh after every handler.
+  auto current = [&n](std::uint64_t triggerId, std::uint64_t otherId) -> TriggerPair* {
+    TriggerPair key;
+    key.triggerId = triggerId;
+    key.otherId = otherId;
+    auto it = std::lower_bound(n.pairs.begin(), n.pairs.end(), key);
+    return it != n.pairs.end() && it->sameAs(key) ? &*it : nullptr;
+  };
+  for (const auto& [triggerId, otherId] : enters) {
+    TriggerPair* pair = current(triggerId, otherId);
+    if (!pair || !pair->trigger || !pair->other) continue;
+    Collider* trigger = pair->trigger.get();
+    Collider* other = pair->other.get();
+    pair->triggerTold = true;
+    if (!notifyObject(trigger->gameObject(), *other, true)) pair->triggerTold = false;
+    if (pair = current(triggerId, otherId); !pair || !pair->trigger || !pair->other) continue;
+    pair->otherTold = true;
+    if (!notifyObject(other->gameObject(), *trigger, true)) pair->otherTold = false;
+    if (pair = current(triggerId, otherId); !pair || !pair->trigger || !pair->other) continue;
     if (RigidBody* body = other->attachedRigidBody()) {
       GameObject& bodyObject = body->gameObject();
       if (&bodyObject != &other->gameObject() && &bodyObject != &trigger->gameObject()) {
-        notifyObject(bodyObject, *trigger, e.enter);
+        pair->bodyTold = Ref<GameObject>(&bodyObject);
+        if (!notifyObject(bodyObject, *trigger, true)) {
+          if (TriggerPair* still = current(triggerId, otherId)) still->bodyTold.reset();
+        }
       }
     }
   }
@@ -736,10 +774,10 @@ void PhysicsWorld::remove(Collider& collider) {
   if (!record) return;
   Native& n = *native_;
   // Whatever overlapped it has now left it.
-  std::vector<TriggerEvent> exits;
+  std::vector<TriggerPair> exits;
   std::erase_if(n.pairs, [&](const TriggerPair& p) {
     if (p.triggerId != record->id && p.otherId != record->id) return false;
-    exits.push_back({p.trigger, p.other, false});
+    exits.push_back(p);
     return true;
   });
   n.removeStandalone(*record);
@@ -751,13 +789,7 @@ void PhysicsWorld::remove(Collider& collider) {
   std::erase_if(n.colliders, [record](const auto& c) { return c.get() == record; });
   n.structureDirty = true;
 
-  for (const TriggerEvent& e : exits) {
-    Collider* trigger = e.trigger.get();
-    Collider* other = e.other.get();
-    if (!trigger || !other) continue;
-    notifyObject(trigger->gameObject(), *other, false);
-    if (e.trigger && e.other) notifyObject(other->gameObject(), *trigger, false);
-  }
+  for (const TriggerPair& pair : exits) notifyExit(pair);
 }
 
 void PhysicsWorld::colliderChanged(Collider& collider) {

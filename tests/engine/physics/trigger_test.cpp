@@ -116,6 +116,43 @@ TEST_F(TriggerTest, AKinematicBodyMovedByItsTransformEntersAndLeaves) {
   EXPECT_EQ(journal, (Journal{"Door enter Rider", "Rider enter Door", "Door exit Rider", "Rider exit Door"}));
 }
 
+// Switches its own object off on the first body that enters (a pickup that is collected).
+class CollectOnEnter : public Component {
+ public:
+  void onTriggerEnter(Collider&) override { gameObject().setActive(false); }
+};
+
+TEST_F(TriggerTest, ATriggerSwitchedOffByAnEnterHandlerLeavesNoBodyInsideIt) {
+  GameObject& coin = doorway({0, 0, 0});
+  coin.addComponent<CollectOnEnter>();
+  rider({0, 0, 0.4f}).gameObject().setName("First");
+  rider({0, 0, -0.4f}).gameObject().setName("Second");
+  frames(3);
+  // Whatever each rider heard, it must not think it is still inside a coin that is gone.
+  for (const std::string rider : {"First", "Second"}) {
+    int inside = 0;
+    for (const std::string& line : journal) {
+      if (line == rider + " enter Door") ++inside;
+      if (line == rider + " exit Door") --inside;
+      EXPECT_GE(inside, 0) << rider << " left before it entered: " << ::testing::PrintToString(journal);
+    }
+    EXPECT_EQ(inside, 0) << rider << " is still inside: " << ::testing::PrintToString(journal);
+  }
+}
+
+TEST_F(TriggerTest, TheBodyOfAChildColliderHearsTheExitWhenTheTriggerIsSwitchedOff) {
+  GameObject& door = doorway({0, 0, 0});
+  GameObject& rig = make("Rig");
+  rig.addComponent<RigidBody>().setUseGravity(false);
+  rig.addComponent<TriggerRecorder>(journal);
+  make("Wheel", &rig.transform()).addComponent<SphereCollider>(0.3f);
+  frames(3);
+  ASSERT_EQ(journal, (Journal{"Door enter Wheel", "Rig enter Door"}));
+  door.getComponent<BoxCollider>()->setEnabled(false);
+  frames(2);
+  EXPECT_EQ(journal, (Journal{"Door enter Wheel", "Rig enter Door", "Door exit Wheel", "Rig exit Door"}));
+}
+
 TEST_F(TriggerTest, UnloadingTheSceneLeavesQuietly) {
   doorway({0, 0, 0});
   rider({0, 0, 0});

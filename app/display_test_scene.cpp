@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/scene_render_settings.h"
+#include "engine/services/local_dialog_services.h"
+#include "engine/services/modal_dialog.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -149,10 +151,11 @@ void buildUi(Scene& scene) {
   label(scene, p, "Shadows", 22, false, TextAlignment::MiddleLeft, {76, 220}, {200, 36});
 }
 
-void registerVariant(World& world, const char* name, bool quality) {
-  world.sceneManager().registerScene(name, [quality](Scene& scene) {
+void registerVariant(World& world, const char* name, bool quality, bool dialog = false) {
+  world.sceneManager().registerScene(name, [quality, dialog](Scene& scene) {
     buildWorld(scene, quality);
     buildUi(scene);
+    if (dialog) LocalStoreRating(scene.world().get<DialogQueue>()).requestRating();
   });
 }
 
@@ -161,6 +164,7 @@ void registerVariant(World& world, const char* name, bool quality) {
 void registerDisplayTestScenes(World& world) {
   registerVariant(world, kDisplayTestScene, true);
   registerVariant(world, kDisplayTestLowScene, false);
+  registerVariant(world, kDisplayTestDialogScene, false, true);
 }
 
 }  // namespace hp::app

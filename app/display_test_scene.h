@@ -9,5 +9,6 @@ class World;
 namespace hp::app {
 inline constexpr const char* kDisplayTestScene = "DisplayTest";
 inline constexpr const char* kDisplayTestLowScene = "DisplayTestLow";
+inline constexpr const char* kDisplayTestDialogScene = "DisplayTestDialog";
 void registerDisplayTestScenes(World& world);
 }  // namespace hp::app

@@ -138,7 +138,7 @@ void Renderer::drawDialog(World& world, int width, int height) {
                 {l.messageSize, 1.25f, TextAlignment::UpperCenter, false, Color::fromRgb(0x3a4456)});
   drawTextBlock(ui_, dialog->lines, l.table, {l.tableSize, 1.25f, TextAlignment::UpperLeft, false, ink});
   for (std::size_t i = 0; i < l.buttons.size(); ++i) {
-    const bool primary = i + 1 == l.buttons.size();
+    const bool primary = i == 0;  // the first choice is the one the dialog offers
     ui_.rect(l.buttons[i], primary ? Color::fromRgb(0x2f7de1) : Color::fromRgb(0xd5dbe3), 10 * s);
     drawTextBlock(ui_, {dialog->buttons[i]}, l.buttons[i],
                   {l.buttonTextSize, 1.25f, TextAlignment::MiddleCenter, true, primary ? Color::white() : ink});

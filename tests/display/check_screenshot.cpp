@@ -1,5 +1,5 @@
 // Checks a screenshot of the display test scene: not blank, and the colours expected where the
-// scene puts a known object. Usage: check_screenshot FILE quality|low
+// scene puts a known object. Usage: check_screenshot FILE quality|low|dialog
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -81,7 +81,7 @@ bool white(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: check_screenshot FILE quality|low\n");
+    std::fprintf(stderr, "usage: check_screenshot FILE quality|low|dialog\n");
     return 2;
   }
   const bool quality = std::strcmp(argv[2], "quality") == 0;
@@ -106,6 +106,21 @@ int main(int argc, char** argv) {
     }
   }
   expect(colours.size() > 200, "not blank: " + std::to_string(colours.size()) + " distinct colours");
+
+  if (std::strcmp(argv[2], "dialog") == 0) {
+    // The rating prompt, centred over the dimmed scene.
+    const Rgb panel = img.patch(640, 285, 3);
+    expect(panel.luma() > 225, "the light dialog panel in the middle", panel);
+    const Rgb primary = img.patch(450, 392, 3);
+    expect(dominant(primary, 2, 1.4f) && primary.b > 170, "its first button in blue", primary);
+    const Rgb second = img.patch(830, 392, 3);
+    expect(second.luma() > 180 && second.luma() < 235, "its second button in light grey", second);
+    const int title = img.count(540, 295, 740, 322, [](Rgb c) { return c.luma() < 90; });
+    expect(title > 250 && title < 200 * 27 * 2 / 3, "the dialog's title drawn (" + std::to_string(title) + " px)");
+    const Rgb dimmed = img.patch(1100, 620, 3);
+    expect(dimmed.luma() < 80, "the scene behind is dimmed", dimmed);
+    return failures ? 1 : 0;
+  }
 
   const Rgb box = img.patch(640, 380);
   expect(box.r > 110 && dominant(box, 0, 1.8f), "the red box stands in the middle", box);

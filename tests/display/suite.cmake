@@ -8,7 +8,7 @@ add_executable(check_screenshot ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.cpp)
 target_include_directories(check_screenshot SYSTEM PRIVATE /usr/include)
 
 set(display_dir ${CMAKE_CURRENT_LIST_DIR})
-foreach(variant "DisplayTest;quality" "DisplayTestLow;low")
+foreach(variant "DisplayTest;quality" "DisplayTestLow;low" "DisplayTestDialog;dialog")
   list(GET variant 0 scene)
   list(GET variant 1 mode)
   add_test(NAME display_${scene}

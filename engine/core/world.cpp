@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "engine/core/debug.h"
@@ -26,6 +27,8 @@ World::~World() {
   currentWorld = this;
   unloadScene(*activeScene_);
   unloadScene(*persistentScene_);
+  // What the survivors made as they went landed in the active scene.
+  unloadScene(*activeScene_);
   processDestroys();
   routines_.sweep();
   pendingStarts_.clear();
@@ -245,11 +248,21 @@ void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
 
 void World::unloadScene(Scene& scene) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->onSceneUnloading(scene);
-  std::vector<GameObject*> roots;
-  for (auto& o : scene.objects_) {
-    if (!o->transform().parent()) roots.push_back(o.get());
+  // onDisable and onDestroy may make objects in the scene that is going (debris, effects); they
+  // go with it through their whole lifecycle rather than being freed behind the systems' backs.
+  constexpr int kMaxPasses = 16;
+  for (int pass = 0; !scene.objects_.empty(); ++pass) {
+    if (pass == kMaxPasses) {
+      Debug::error("Scene " + scene.name() + " kept making objects while it unloaded; " +
+                   std::to_string(scene.objects_.size()) + " are dropped without onDestroy");
+      break;
+    }
+    std::vector<GameObject*> roots;
+    for (auto& o : scene.objects_) {
+      if (!o->transform().parent()) roots.push_back(o.get());
+    }
+    destroyObjectsNow(roots);
   }
-  destroyObjectsNow(roots);
 }
 
 void World::replaceActiveScene(const std::string& name) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/log_capture.h"
 #include "tests/support/world_fixture.h"
 
@@ -89,6 +92,34 @@ TEST_F(SceneTest, NewObjectsOfTheBuilderStartOnTheFirstFrameAfterTheLoad) {
   frame();
   EXPECT_TRUE(counter->started);
   EXPECT_EQ(counter->updates, 1);
+}
+
+// Notes its own lifecycle in a journal the test keeps.
+struct Journaled : Component {
+  explicit Journaled(std::vector<std::string>& journal) : journal(journal) {}
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void onDisable() override { note("disable"); }
+  void onDestroy() override { note("destroy"); }
+  void note(const char* what) { journal.push_back(gameObject().name() + " " + what); }
+  std::vector<std::string>& journal;
+};
+
+// Leaves debris behind when it goes, as a crate that breaks would.
+struct LeavesDebris : Component {
+  explicit LeavesDebris(std::vector<std::string>& journal) : journal(journal) {}
+  void onDestroy() override { GameObject::create("Debris").addComponent<Journaled>(journal); }
+  std::vector<std::string>& journal;
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileTheSceneUnloadsGoWithItThroughTheirWholeLifecycle) {
+  std::vector<std::string> journal;
+  make("Crate").addComponent<LeavesDebris>(journal);
+  Scenes::loadScene("Second");
+  frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Debris awake", "Debris enable", "Debris disable", "Debris destroy"}));
+  EXPECT_EQ(world->findObject("Debris", true), nullptr);
+  EXPECT_NE(world->findObject("Fresh"), nullptr);
 }
 
 }  // namespace

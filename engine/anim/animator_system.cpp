@@ -8,9 +8,12 @@ namespace hp {
 void AnimatorSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::AfterRoutines) return;
   const float dt = float(world_.time().deltaTime);
-  // Index loop: an animation event handler may enable or disable animators.
-  for (std::size_t i = 0; i < animators_.size(); ++i) {
-    if (Animator* a = animators_[i].get(); a && a->isActiveAndEnabled()) a->advance(dt);
+  // A snapshot: an animation event handler may enable or disable animators, and a removal from
+  // the live list would shift the next animator past the loop for this frame. Ones enabled by a
+  // handler take their first step next frame.
+  const std::vector<Ref<Animator>> animators = animators_;
+  for (const Ref<Animator>& ref : animators) {
+    if (Animator* a = ref.get(); a && a->isActiveAndEnabled()) a->advance(dt);
   }
 }
 

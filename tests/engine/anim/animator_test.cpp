@@ -164,6 +164,19 @@ TEST_F(AnimatorTest, LoopingClipRaisesItsEventOncePerPass) {
   EXPECT_EQ(halves, 2);
 }
 
+TEST_F(AnimatorTest, AnEventHandlerSwitchingItsAnimatorOffDoesNotCostTheNextAnimatorAFrame) {
+  // The rider's animator hands over to a ragdoll at an event; the crowd behind it keeps time.
+  animator->setController(riderController());
+  Transform& crowdArm = make("Arm", &make("Crowd").transform()).transform();
+  Animator& crowd = crowdArm.parent()->gameObject().addComponent<Animator>(riderController());
+  animator->animationEvent.subscribe([&](const std::string& name) {
+    if (name == "IdleHalf") animator->setEnabled(false);
+  });
+  frames(120);
+  EXPECT_FALSE(animator->isActiveAndEnabled());
+  EXPECT_NEAR(crowd.normalizedTime(), 2.0f, 1e-3f);
+}
+
 TEST(AnimatorControllerTest, RefusesTransitionsThatCouldNeverBeRightOrWouldAlwaysFire) {
   test::LogCapture log;
   AnimatorController c("Crowd");

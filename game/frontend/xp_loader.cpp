@@ -1,5 +1,7 @@
 #include "game/frontend/xp_loader.h"
 
+#include <functional>
+
 #include "engine/core/debug.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
@@ -26,8 +28,10 @@ Routine XPLoader::LoadMainMenu() {
     m_loader = Scenes::loadSceneAsync(XPSettings::CurrentLevelToLoad);
   }
   // An unknown scene never completes (the scene manager has said why); nothing more to wait for.
-  auto load = m_loader;
-  co_await until([load] { return load->isDone || load->failed; });
+  // The predicate is a named local: GCC 12 destroys a lambda written inside the co_await operand
+  // twice, which freed the load handle it held.
+  const std::function<bool()> loadOver = [this] { return m_loader->isDone || m_loader->failed; };
+  co_await until(loadOver);
 }
 
 void XPLoader::onGui() {

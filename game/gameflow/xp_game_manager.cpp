@@ -136,7 +136,9 @@ Routine XPGameManager::iGameOver() {
   } else {
     Debug::warning("No heads-up display to show the game over on");
   }
-  if (GameObject* feedbacks = gameObject().world().findObject("GameOverFeedbacks")) playFeedbackOn(*feedbacks);
+  if (GameObject* feedbacks = gameObject().world().findObject("GameOverFeedbacks")) {
+    if (!playFeedbackOn(*feedbacks)) Debug::warning("GameOverFeedbacks carries no feedback player to play");
+  }
 }
 
 void XPGameManager::postGameCenter() {

@@ -22,10 +22,12 @@ void play(const Ref<FeedbackPlayer>& feedback) {
 
 }  // namespace
 
-void XPTutorial::onEnable() {
+void XPTutorial::onEnable() { subscribe(false); }
+
+void XPTutorial::subscribe(bool lastTry) {
   XPGameEvents* hub = XPGameEvents::instance.get();
   if (!hub) {
-    Debug::warning("XPTutorial: no events hub to hear the landings from");
+    if (lastTry) Debug::warning("XPTutorial: no events hub to hear the landings from");
     return;
   }
   hub->onPlayerLanded.subscribe(this, &XPTutorial::PlayerLanded);
@@ -39,6 +41,9 @@ void XPTutorial::onDisable() {
 }
 
 void XPTutorial::start() {
+  // A scene may create the tutorial before its events hub; by the first frame every object of
+  // the scene is awake.
+  if (!subscribedHub_) subscribe(true);
   if (TweenAnimation* highlight = button ? button->getComponent<TweenAnimation>() : nullptr) {
     highlight->play();
   } else {

@@ -36,6 +36,7 @@ class XPTutorial : public Component {
 
  private:
   void setCrashProtection(bool on);
+  void subscribe(bool lastTry);
 
   Ref<XPGameEvents> subscribedHub_;
 };

@@ -140,5 +140,24 @@ TEST_F(TutorialTest, ItListensOnlyWhileEnabledAndOnlyOnce) {
   EXPECT_EQ(tutorial->successJumps, 1);
 }
 
+TEST_F(TutorialTest, ATutorialCreatedBeforeTheHubStillHearsTheLandings) {
+  destroy(hub->gameObject());  // as in a new scene: no hub until the scene's own one wakes
+  frame();
+  GameObject& early = make("Early tutorial");
+  GameObject* hubObject = nullptr;
+  {
+    ConstructionScope scope(*world);
+    early.setActive(false);
+    early.addComponent<XPTutorial>().scoot = rider;
+    early.setActive(true);
+    hubObject = &make("Second hub");
+    hubObject->addComponent<XPGameEvents>();
+  }
+  frame();
+  XPTutorial& second = *early.getComponent<XPTutorial>();
+  XPGameEvents::instance->PlayerLanded(true);
+  EXPECT_EQ(second.successJumps, 1);
+}
+
 }  // namespace
 }  // namespace hp::test

@@ -1,0 +1,31 @@
+#pragma once
+// The rider animation controllers "HumanScooter" and "HumanBMX": a riding loop, a landing crouch
+// and one held pose per trick trigger. A trick state eases into its pose, holds it (the trick
+// routine freezes the animation there) and eases back into the ride.
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator_controller.h"
+
+namespace hp {
+class World;
+}
+
+namespace hp::content {
+
+inline constexpr const char* kScooterController = "HumanScooter";
+inline constexpr const char* kBmxController = "HumanBMX";
+/// The trigger the landing cue fires at touchdown.
+inline constexpr const char* kLandTrigger = "LAND";
+/// Seconds into a trick state at which its pose is reached, and until which it is held.
+inline constexpr float kPoseReached = 0.18f;
+inline constexpr float kPoseHeldUntil = 0.8f;
+
+enum class RideStyle { Scooter, Bmx };
+
+std::shared_ptr<AnimatorController> buildRiderController(RideStyle style);
+
+/// Registers both controllers as resources of `world`.
+void registerRiderControllers(World& world);
+
+}  // namespace hp::content

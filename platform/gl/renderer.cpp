@@ -2,9 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <chrono>
-#include <cstdio>
-
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_registry.h"
@@ -49,14 +46,7 @@ DrawStats Renderer::render(World& world, int width, int height) {
     const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame_.depthOfField) : 0.0f;
     scene_.render(frame_, particles_, width, height, target, blur, stats);
     if (effects.any()) {
-      glFinish();
-      auto p0 = std::chrono::steady_clock::now();
       post_.resolve(effects, 0);
-      glFinish();
-      static double b = 0;
-      static int m = 0;
-      b += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count();
-      if (++m % 100 == 0) std::fprintf(stderr, "post %.2f\n", b / m);
       ++stats.drawCalls;
     }
   } else {

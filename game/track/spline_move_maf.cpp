@@ -48,6 +48,7 @@ void splineMoveMaf::update() {
 
 void splineMoveMaf::onDestroy() {
   tween_.kill();
+  curvePath_.kill();
   heightMove_.kill();
 }
 
@@ -75,6 +76,7 @@ void splineMoveMaf::startMove() {
     return;
   }
   tween_.kill();
+  curvePath_.kill();
   heightMove_.kill();
 
   const std::vector<int> order = runOrder();
@@ -129,11 +131,28 @@ void splineMoveMaf::playPath(std::vector<Vec3> points, std::vector<int> indices,
   options.type = pathType;
   options.space = local ? TweenSpace::Local : TweenSpace::World;
   options.orientToPath = orientToPath;
-  tween_ = Tweens::path(transform(), std::move(points), duration, options);
-  tween_.setEase(easeType).onWaypoint([this, indices = std::move(indices)](int i) {
+  TweenHandle path = Tweens::path(transform(), std::move(points), duration, options);
+  path.onWaypoint([this, indices = std::move(indices)](int i) {
     if (i >= 0 && i < int(indices.size())) waypointReached.raise(indices[i]);
   });
-  tween_.onComplete([this] { onPathEnd(); });
+  if (!animCurve) {
+    tween_ = path;
+    tween_.setEase(easeType).onComplete([this] { onPathEnd(); });
+    return;
+  }
+  // The path tween stands still and a linear clock moves it to the curve's progress each step.
+  curvePath_ = path;
+  curvePath_.setEase(Ease::Linear).setAutoKill(false).pause();
+  tween_ = Tweens::to(
+      *this, [] { return 0.0f; },
+      [this, duration](float time) {
+        if (Tween* moved = curvePath_.tween()) moved->goTo(animCurve(time) * duration, true);
+      },
+      1.0f, duration);
+  tween_.setEase(Ease::Linear).onComplete([this] {
+    curvePath_.kill();
+    onPathEnd();
+  });
 }
 
 void splineMoveMaf::runBack() {
@@ -146,6 +165,7 @@ void splineMoveMaf::runBack() {
   points.push_back(runStart_);
   indices.push_back(runStartIndex_);
   tween_.kill();
+  curvePath_.kill();
   playPath(std::move(points), std::move(indices), runDuration_);
 }
 
@@ -153,6 +173,7 @@ void splineMoveMaf::stop() {
   pendingWait_.stop();
   pendingWait_ = {};
   tween_.kill();
+  curvePath_.kill();
   heightMove_.kill();
 }
 

@@ -2,6 +2,7 @@
 // Moves its object along a waypoint path with a path tween, for places built on waypoints
 // rather than a track spline. Besides the usual mover settings it steps the path's end
 // waypoints up and down and, in yoyo mode, brings the rider to the new height at the next turn.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,6 +45,8 @@ class splineMoveMaf : public Component {
   bool timeBased = false;   // `speed` is then the seconds one run of the path takes
   float speed = 5.0f;       // units per second
   Ease easeType = Ease::Linear;
+  /// A custom curve in place of `easeType`: maps the run's time 0..1 to its progress 0..1.
+  std::function<float(float)> animCurve;
   bool local = false;  // waypoints relative to the container; the object sits under it
   PathType pathType = PathType::CatmullRom;
   bool orientToPath = false;  // look along the path as it moves
@@ -93,7 +96,10 @@ class splineMoveMaf : public Component {
   void moveToHeightThenRestart();
   Routine resumeAfter(float seconds);
 
+  /// What the mover's controls act on: the path tween, or with a custom curve the linear clock
+  /// that drives it.
   TweenHandle tween_;
+  TweenHandle curvePath_;  // the path tween a custom curve drives
   TweenHandle heightMove_;
   RoutineHandle pendingWait_;
   std::vector<int> randomOrder_;

@@ -117,6 +117,26 @@ TEST_F(WaypointPathTest, PingPongRunsThePathTheOtherWay) {
   EXPECT_FALSE(mover.reverse);
 }
 
+TEST_F(WaypointPathTest, ACustomCurveReplacesTheEase) {
+  container->waypoints = {first, last};  // 20 units at 10 per second
+  GameObject& object = make("Curved");
+  object.setActive(false);
+  auto& mover = object.addComponent<splineMoveMaf>();
+  mover.pathContainer = container;
+  mover.pathType = PathType::Linear;
+  mover.speed = 10;
+  mover.animCurve = [](float t) { return t * t; };
+  std::vector<int> passed;
+  mover.waypointReached.subscribe([&](int index) { passed.push_back(index); });
+  object.setActive(true);
+  frames(60);  // half the time: a quarter of the way
+  EXPECT_NEAR(object.transform().position().z, 5, 0.01);
+  frames(61);
+  EXPECT_NEAR(object.transform().position().z, 20, 1e-3);
+  EXPECT_FALSE(mover.moving());
+  EXPECT_EQ(passed, std::vector<int>{1});
+}
+
 TEST_F(WaypointPathTest, TheTriggerIsArmedAfterTwoSecondsAndHoldsTheMoverOnce) {
   auto& mover = makeMover(MoveLoopType::pingPong);
   auto& trigger = make("Trigger").addComponent<HeightTrigger>();

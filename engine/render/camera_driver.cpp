@@ -28,9 +28,11 @@ void CameraDriver::apply(float deltaTime, float unscaledDeltaTime) {
     if (CameraFollowRig* rig = rigs_[i].get(); rig && rig->isActiveAndEnabled()) rig->step(deltaTime);
   }
   Camera* camera = target ? target.get() : Camera::main();
-  // Take back last frame's shake first, so it never accumulates into the camera's own pose.
-  if (Camera* previous = shaken_.get())
-    previous->transform().setPosition(previous->transform().position() - appliedShake_);
+  // Take back last frame's shake first, so it never accumulates into the camera's own pose. The
+  // shake lives in the camera's local position, so a holder that moved or turned since carries
+  // it along; a camera placed afresh since (a script, a tween) keeps the place it was given.
+  if (Camera* previous = shaken_.get(); previous && previous->transform().localPosition() == shakenLocal_)
+    previous->transform().setLocalPosition(shakenLocal_ - appliedShake_);
   shaken_.reset();
   appliedShake_ = Vec3(0);
   const Vec3 shake = shaker_.advance(deltaTime, unscaledDeltaTime);
@@ -44,9 +46,12 @@ void CameraDriver::apply(float deltaTime, float unscaledDeltaTime) {
     camera->farClip = live->lens.farClip;
   }
   if (shake != Vec3(0)) {
-    appliedShake_ = camera->transform().rotation() * shake;
-    camera->transform().setPosition(camera->transform().position() + appliedShake_);
+    Transform& t = camera->transform();
+    const Vec3 worldShake = t.rotation() * shake;
+    appliedShake_ = t.parent() ? Vec3(t.parent()->worldToLocalMatrix() * Vec4(worldShake, 0.0f)) : worldShake;
+    t.setLocalPosition(t.localPosition() + appliedShake_);
     shaken_ = Ref<Camera>(camera);
+    shakenLocal_ = t.localPosition();
   }
 }
 

@@ -47,7 +47,8 @@ class CameraDriver : public System {
   std::vector<Ref<CameraFollowRig>> rigs_;
   CameraShaker shaker_;
   Ref<Camera> shaken_;
-  Vec3 appliedShake_{0};
+  Vec3 appliedShake_{0};  // in the camera's parent space
+  Vec3 shakenLocal_{0};   // the local position the shake left the camera at
   unsigned long long stamp_ = 0;
 };
 

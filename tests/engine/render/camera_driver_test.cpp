@@ -118,6 +118,37 @@ TEST_F(CameraDriverTest, ShakeMovesTheCameraAndLeavesNoDriftBehind) {
   EXPECT_NEAR(glm::length(camera->transform().position() - Vec3(0, 1, 0)), 0.0f, 1e-5f);
 }
 
+// Puts its object where the game wants it every frame, as a scripted camera move does.
+struct Places : Component {
+  Vec3 where{0, 1, 0};
+  void lateUpdate() override { transform().setLocalPosition(where); }
+};
+
+TEST_F(CameraDriverTest, ShakeIsNotTakenBackFromAPositionTheGameSetSince) {
+  // The camera placed by a script, and a camera riding a holder that the script moves and turns.
+  for (const bool onHolder : {false, true}) {
+    SCOPED_TRACE(onHolder ? "on a moving holder" : "placed by a script");
+    Transform& holder = make("Holder").transform();
+    holder.setLocalScale({2, 2, 2});
+    if (onHolder) {
+      camera->gameObject().getComponent<Places>()->setEnabled(false);
+      camera->transform().setParent(&holder, false);
+    }
+    Places& script = (onHolder ? holder : camera->transform()).gameObject().addComponent<Places>();
+    const Vec3 cameraLocal = camera->transform().localPosition();
+    shakeCamera({0.5f, 20, 0.25f, false});
+    for (int i = 0; i < 30; ++i) {
+      script.where = {0, 1, float(i)};
+      if (onHolder) holder.setLocalRotation(Quat(glm::radians(Vec3(0, 10.0f * float(i), 0))));
+      frame();
+      const Vec3 shake = camera->transform().rotation() * world->get<CameraDriver>().shaker().offset();
+      // Exactly where the game put it, plus this frame's shake and nothing else.
+      const Vec3 expected = onHolder ? holder.transformPoint(cameraLocal) + shake : script.where + shake;
+      EXPECT_NEAR(glm::length(camera->transform().position() - expected), 0.0f, 1e-4f) << "frame " << i;
+    }
+  }
+}
+
 TEST_F(CameraDriverTest, RenderFrameListsVisibleRenderersAndDepthOfFieldOnlyWithPostProcessing) {
   GameObject& deck = make("Deck");
   deck.transform().setPosition({0, 1, 0});

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace hp {
 
 template <class... Args>
@@ -18,10 +20,16 @@ class Event {
   using Function = std::function<void(Args...)>;
   using SubscriptionId = std::uint64_t;
 
-  /// A handler identified by an object and one of its member functions.
+  /// A handler identified by an object and one of its member functions. A scene object or
+  /// component that is destroyed without unsubscribing is simply not called any more.
   template <class T>
   void subscribe(T* object, void (T::*method)(Args...)) {
-    add(object, methodKey(method), [object, method](Args... args) { (object->*method)(args...); });
+    std::shared_ptr<const bool> alive;
+    if constexpr (std::is_base_of_v<Object, T>) {
+      if (object) alive = static_cast<const Object*>(object)->lifeToken();
+    }
+    add(
+        object, methodKey(method), [object, method](Args... args) { (object->*method)(args...); }, std::move(alive));
   }
   template <class T>
   void unsubscribe(T* object, void (T::*method)(Args...)) {
@@ -62,7 +70,10 @@ class Event {
   void raise(Args... args) const {
     if (handlers_.empty()) return;
     const auto snapshot = handlers_;
-    for (const auto& handler : snapshot) handler->function(args...);
+    for (const auto& handler : snapshot) {
+      if (handler->alive && !*handler->alive) continue;
+      handler->function(args...);
+    }
   }
   void operator()(Args... args) const { raise(args...); }
 
@@ -77,6 +88,7 @@ class Event {
     MethodKey method;
     bool isMember;
     Function function;
+    std::shared_ptr<const bool> alive;  // the subscriber's life, when it is a scene object
   };
 
   template <class M>
@@ -88,8 +100,12 @@ class Event {
     return key;
   }
 
-  void add(const void* target, const MethodKey& key, Function function) {
-    handlers_.push_back(std::make_shared<const Handler>(Handler{target, key, key[31] == 1, std::move(function)}));
+  void add(const void* target, const MethodKey& key, Function function, std::shared_ptr<const bool> alive = {}) {
+    // Subscriptions of destroyed objects go as new ones come, so they never pile up (and a new
+    // object at a dead one's address is never mistaken for it).
+    std::erase_if(handlers_, [](const auto& h) { return h->alive && !*h->alive; });
+    handlers_.push_back(
+        std::make_shared<const Handler>(Handler{target, key, key[31] == 1, std::move(function), std::move(alive)}));
   }
   void remove(const void* target, const MethodKey& key) {
     for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {

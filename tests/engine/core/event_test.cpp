@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
+#include "tests/support/world_fixture.h"
+
 namespace hp {
 namespace {
 
@@ -59,6 +62,32 @@ TEST(EventTest, ChangesDuringARaiseOnlyAffectLaterRaises) {
   log.clear();
   e.raise(2);
   EXPECT_EQ(log, (std::vector<std::string>{"second2", "late2"}));
+}
+
+int heardByDeadListeners = 0;
+
+// Listens to a hub that outlives it and forgets to unsubscribe when it goes.
+struct ForgetfulListener : Component {
+  void onScore(int) { ++heardByDeadListeners; }
+};
+
+class EventLifetimeTest : public test::WorldTest {};
+
+TEST_F(EventLifetimeTest, AComponentDestroyedWithoutUnsubscribingIsNeverCalledAgain) {
+  Event<int> hub;
+  heardByDeadListeners = 0;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& object = make("Listener");
+    hub.subscribe(&object.addComponent<ForgetfulListener>(), &ForgetfulListener::onScore);
+    hub.raise(1);
+    destroy(object);
+    frame();
+  }
+  EXPECT_EQ(heardByDeadListeners, 3);
+  hub.raise(2);
+  EXPECT_EQ(heardByDeadListeners, 3);
+  // The dead subscriptions do not pile up as listeners come and go.
+  EXPECT_LE(hub.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -82,6 +84,18 @@ TEST_F(RoutineTest, ScaledWaitNeverResumesWhileTimeScaleIsZeroButRealtimeDoes) {
   Time::setTimeScale(1);
   frames(30);
   EXPECT_EQ(waiter().finished, 1);
+}
+
+TEST_F(RoutineTest, ATimeScaleThatIsNotANumberIsRefusedAndScaledWaitsStillEnd) {
+  test::LogCapture log;
+  waiter().startRoutine(waiter().waitThenMark(0.5));
+  Time::setTimeScale(0.5f);
+  for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) Time::setTimeScale(bad);
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  EXPECT_EQ(log.count(LogLevel::Warning, "time scale"), 2);
+  frames(60);
+  EXPECT_EQ(waiter().finished, 1);
+  EXPECT_NEAR(Time::time(), 0.5f, 1e-4f);
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {

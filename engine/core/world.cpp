@@ -10,6 +10,12 @@ namespace hp {
 
 namespace {
 World* currentWorld = nullptr;
+// Every live world in order of creation: when the current one goes, the newest survivor takes
+// over, whatever order the worlds are destroyed in.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 }  // namespace
 
 World::World(std::uint64_t seed)
@@ -17,8 +23,8 @@ World::World(std::uint64_t seed)
       clock_(std::make_shared<SystemClock>()),
       activeScene_(std::make_unique<Scene>(*this, "Untitled")),
       persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
-      platform_(buildPlatform()),
-      previous_(currentWorld) {
+      platform_(buildPlatform()) {
+  liveWorlds().push_back(this);
   currentWorld = this;
 }
 
@@ -34,7 +40,8 @@ World::~World() {
   pendingStarts_.clear();
   // Systems go in reverse order of creation: later ones may use earlier ones.
   while (!systems_.empty()) systems_.pop_back();
-  currentWorld = (outer == this) ? previous_ : outer;
+  std::erase(liveWorlds(), this);
+  currentWorld = (outer == this) ? (liveWorlds().empty() ? nullptr : liveWorlds().back()) : outer;
 }
 
 World& World::current() {

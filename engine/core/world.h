@@ -155,7 +155,6 @@ class World {
   bool quitDispatched_ = false;
   bool applicationPaused_ = false;
   std::shared_ptr<UrlOpener> urlOpener_;
-  World* previous_ = nullptr;
 };
 
 /// Defers awake/onEnable of objects created inside it until the outermost scope closes, so a

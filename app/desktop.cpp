@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/demo_scene.h"
-#include "app/display_test_scene.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
@@ -18,6 +17,7 @@
 #include "platform/gl/renderer.h"
 #include "platform/gl/screenshot.h"
 #include "platform/input/sdl_input.h"
+#include "platform/showcase/display_test_scene.h"
 #include "platform/text/font_face.h"
 #include "platform/timing/frame_pacer.h"
 #include "platform/timing/frame_stats.h"
@@ -163,7 +163,7 @@ int DesktopSession::run() {
   world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
 
   registerDemoScene(world_);
-  registerDisplayTestScenes(world_);
+  platform::registerDisplayTestScenes(world_);
   const std::string scene = options_.scene.empty() ? std::string(kDemoSceneName) : options_.scene;
   if (!world_.sceneManager().loadSceneImmediately(scene)) return 2;
 

@@ -1,4 +1,4 @@
-#include "app/display_test_scene.h"
+#include "platform/showcase/display_test_scene.h"
 
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
-namespace hp::app {
+namespace hp::platform {
 
 namespace {
 
@@ -167,4 +167,4 @@ void registerDisplayTestScenes(World& world) {
   registerVariant(world, kDisplayTestDialogScene, false, true);
 }
 
-}  // namespace hp::app
+}  // namespace hp::platform

@@ -6,9 +6,9 @@ namespace hp {
 class World;
 }
 
-namespace hp::app {
+namespace hp::platform {
 inline constexpr const char* kDisplayTestScene = "DisplayTest";
 inline constexpr const char* kDisplayTestLowScene = "DisplayTestLow";
 inline constexpr const char* kDisplayTestDialogScene = "DisplayTestDialog";
 void registerDisplayTestScenes(World& world);
-}  // namespace hp::app
+}  // namespace hp::platform

@@ -1,0 +1,349 @@
+#include "content/hud/game_hud.h"
+
+#include <string>
+#include <vector>
+
+#include "content/hud/hud_behaviours.h"
+#include "content/hud/ui_pieces.h"
+#include "content/sounds/game_sounds.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/feedback/feedback_player.h"
+#include "engine/render/post_process.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/ui/animated_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kit.h"
+#include "game/frontend/xp_unlock_manager.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/gameflow/xp_tutorial.h"
+#include "game/gameflow/xp_ui_man.h"
+#include "game/ride/mac_controls_ui.h"
+#include "game/ride/scooter_controller.h"
+#include "game/ride/trick.h"
+
+namespace hp::content {
+
+namespace {
+
+using namespace ui;
+
+XPGameManager* game() { return XPGameManager::instance.get(); }
+
+/// A key hint row of the desktop controls: the keys in a chip, the trick's name beside it.
+GameObject& hintRow(Scene& scene, Transform& stack, const std::string& name, const std::string& keys,
+                    const std::string& trick) {
+  GameObject& row = box(scene, name, stack, {0, 0}, {0, 0}, {0, 0}, {360, 26});
+  GameObject& chip = box(scene, name + "Keys", row.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 24});
+  paint(chip, 0xffffff, 0.16f, 6);
+  label(fill(scene, name + "KeysText", chip.transform()), keys, 16, TextAlignment::MiddleCenter, colors::kText, true);
+  label(box(scene, name + "Trick", row.transform(), {0, 0.5f}, {0, 0.5f}, {162, 0}, {200, 24}), trick, 18,
+        TextAlignment::MiddleLeft, colors::kMuted);
+  return row;
+}
+
+struct TrickControl {
+  Trick trick;
+  const char* unlock;  // empty: always available
+  const char* keys;
+  bool usesMouse;
+};
+
+const TrickControl kControls[] = {
+    {Trick::ROTATE_VERTICAL, "", "W / \u2191", false},    {Trick::ROTATE_HORIZONTAL, "Horizontal", "A / \u2190", false},
+    {Trick::SUPERMAN, "Superman", "S / \u2193", false},   {Trick::TAIL_WHIP, "Tail Spin", "D / \u2192", false},
+    {Trick::NO_FOOTER, "No Footer", "MOUSE + W", true},   {Trick::TAIL_GRAB, "Tail Grab", "MOUSE + S", true},
+    {Trick::ONE_HANDER, "One Hander", "MOUSE + A", true}, {Trick::NO_HANDER, "No Hander", "MOUSE + D", true},
+};
+
+/// Where each trick's touch button sits: the flip and the plain tricks on the right thumb, the
+/// grabs on the left.
+struct ButtonSpot {
+  Vec2 anchor;
+  Vec2 position;
+  float size;
+};
+
+ButtonSpot spotOf(Trick trick) {
+  switch (trick) {
+    case Trick::ROTATE_VERTICAL: return {{1, 1}, {-40, -40}, 150};
+    case Trick::ROTATE_HORIZONTAL: return {{1, 1}, {-210, -40}, 108};
+    case Trick::SUPERMAN: return {{1, 1}, {-40, -210}, 108};
+    case Trick::TAIL_WHIP: return {{1, 1}, {-196, -182}, 96};
+    case Trick::NO_FOOTER: return {{0, 1}, {40, -40}, 108};
+    case Trick::TAIL_GRAB: return {{0, 1}, {168, -40}, 108};
+    case Trick::ONE_HANDER: return {{0, 1}, {40, -168}, 108};
+    case Trick::NO_HANDER: return {{0, 1}, {168, -168}, 108};
+    default: return {{1, 1}, {0, 0}, 100};
+  }
+}
+
+GameObject& touchButton(Scene& scene, Transform& parent, XPUIMan& hud, Trick trick) {
+  const ButtonSpot spot = spotOf(trick);
+  const Vec2 pivot{spot.anchor.x, spot.anchor.y};
+  GameObject& object = box(scene, std::string(trickIdentifier(trick)), parent, spot.anchor, pivot, spot.position,
+                           {spot.size, spot.size});
+  const bool flip = trick == Trick::ROTATE_VERTICAL;
+  paint(object, flip ? 0xff7a3d : 0x2f7de1, 0.82f, spot.size / 2);
+  object.addComponent<Button>();
+  auto& kit = object.addComponent<UiKitButton>();
+  kit.pointerDown.subscribe(&hud, &XPUIMan::ButtonDown);
+  kit.pointerUp.subscribe(&hud, &XPUIMan::ButtonUp);
+  label(fill(scene, object.name() + "Label", object.transform()), trickDisplayName(trick), flip ? 24.f : 17.f,
+        TextAlignment::MiddleCenter, colors::kText, true);
+  return object;
+}
+
+FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const AudioClip>& clip) {
+  auto& player = object.addComponent<FeedbackPlayer>();
+  player.add<SoundFeedback>().clip = clip;
+  return player;
+}
+
+}  // namespace
+
+GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
+  GameHud out;
+  const GameSounds& sounds = gameSounds(scene.world());
+
+  GameObject& volumeObject = scene.createObject("PostProcess");
+  auto& volume = volumeObject.addComponent<PostProcessVolume>();
+  auto& dof = volume.profile->add<DepthOfField>();
+  dof.active = false;
+  dof.focusDistance = 6.0f;
+  dof.aperture = 2.2f;
+
+  GameObject& canvasObject = scene.createObject("HUD");
+  canvasObject.addComponent<Canvas>();
+  Transform& root = canvasObject.transform();
+  auto& hud = canvasObject.addComponent<XPUIMan>();
+  out.hud = &hud;
+  hud._volume = &volume;
+
+  // The run's lines.
+  GameObject& inGame = fill(scene, "InGameUI", root);
+  GameObject& scorePanel = box(scene, "ScorePanel", inGame.transform(), {0, 0}, {0, 0}, {20, 16}, {330, 92});
+  paint(scorePanel, colors::kPanel, 0.55f, 14);
+  hud.score = &animatedLabel(box(scene, "ScoreText", scorePanel.transform(), {0, 0}, {0, 0}, {16, 6}, {310, 48}),
+                             "SCORE: ", 34, TextAlignment::MiddleLeft);
+  hud.height = &label(box(scene, "HeightText", scorePanel.transform(), {0, 0}, {0, 0}, {16, 54}, {310, 30}),
+                      "HEIGHT : 0m", 22, TextAlignment::MiddleLeft, colors::kAccent, true);
+  hud.infoOne = &animatedLabel(box(scene, "TrickText", inGame.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {640, 58}),
+                               "", 44, TextAlignment::MiddleCenter, colors::kAccent);
+  hud.littleScore = &label(box(scene, "JumpPointsText", inGame.transform(), {0.5f, 0}, {0.5f, 0}, {0, 76}, {400, 40}),
+                           "", 30, TextAlignment::MiddleCenter, colors::kText, true);
+  hud.scoreMini =
+      &animatedLabel(box(scene, "StreakText", inGame.transform(), {0.5f, 0}, {0.5f, 0}, {0, 116}, {520, 36}), "", 26,
+                     TextAlignment::MiddleCenter, 0xff8a3d);
+  hud.infoBig =
+      &animatedLabel(box(scene, "BigMessageText", inGame.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130}, {900, 90}),
+                     "", 72, TextAlignment::MiddleCenter, 0xff5ad2);
+
+  Button& pause = button(scene, "PauseButton", inGame.transform(), {1, 0}, {1, 0}, {-20, 16}, {64, 64}, "II",
+                         colors::kButtonAlt, [] {
+                           if (XPGameManager* g = game()) g->TogglePause();
+                         });
+  out.pauseButton = &pause.gameObject().addComponent<UiKitButton>();
+
+  // Desktop: the key hints, rows of locked tricks hidden by the unlock manager.
+  GameObject& desktop = box(scene, "DesktopControls", root, {0, 1}, {0, 1}, {20, -16}, {380, 330});
+  paint(desktop, colors::kPanel, 0.5f, 14);
+  label(box(scene, "ControlsTitle", desktop.transform(), {0, 0}, {0, 0}, {16, 8}, {200, 26}), "CONTROLS", 18,
+        TextAlignment::MiddleLeft, colors::kAccent, true);
+  GameObject& normal = box(scene, "ModifierOff", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
+  paint(normal, 0xffffff, 0.12f, 6);
+  label(fill(scene, "ModifierOffText", normal.transform()), "MOUSE: OFF", 15, TextAlignment::MiddleCenter,
+        colors::kMuted, true);
+  GameObject& leftDown = box(scene, "ModifierOn", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
+  paint(leftDown, 0xffc83d, 0.95f, 6);
+  label(fill(scene, "ModifierOnText", leftDown.transform()), "MOUSE: HELD", 15, TextAlignment::MiddleCenter, 0x14202e,
+        true);
+  leftDown.setActive(false);
+  GameObject& stack = box(scene, "ControlRows", desktop.transform(), {0, 0}, {0, 0}, {16, 44}, {360, 260});
+  stack.addComponent<VerticalStack>().spacing = 30;
+  std::vector<GameObject*> rows;
+  for (const TrickControl& control : kControls) {
+    rows.push_back(&hintRow(scene, stack.transform(), "Hint_" + std::string(trickIdentifier(control.trick)),
+                            control.keys, trickDisplayName(control.trick)));
+  }
+  hintRow(scene, stack.transform(), "Hint_Pause", "ESC", "Pause");
+  auto& mac = desktop.addComponent<MacControlsUI>();
+  mac.normal = &normal;
+  mac.leftDown = &leftDown;
+  mac.pauseButton = out.pauseButton;
+
+  GameObject& leftInfo = box(scene, "LeftButtonInfo", inGame.transform(), {0, 1}, {0, 1}, {24, -356}, {420, 30});
+  hud.leftButtonInfo =
+      &label(leftInfo, "Hold the left mouse button for grabs", 18, TextAlignment::MiddleLeft, colors::kAccent, true);
+  if (setup.touch) hud.leftButtonInfo->setText("Left thumb: grab tricks");
+  leftInfo.setActive(false);
+
+  // Touch: the trick buttons, named as the rider reads them.
+  GameObject& touch = fill(scene, "TouchControls", root);
+  std::vector<GameObject*> buttons;
+  for (const TrickControl& control : kControls)
+    buttons.push_back(&touchButton(scene, touch.transform(), hud, control.trick));
+
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    const TrickControl& control = kControls[i];
+    if (!setup.unlocks || std::string(control.unlock).empty()) continue;
+    setup.unlocks->prefs.push_back({control.unlock, rows[i], buttons[i], false, control.usesMouse});
+  }
+  hud.macButtons = &desktop;
+  hud.mobileButtons = &touch;
+  desktop.setActive(!setup.touch);
+  touch.setActive(setup.touch);
+
+  // The tutorial: the instruction, the verdict and a pulsing ring round the flip control.
+  GameObject& tutorial = fill(scene, "Tutorial", root);
+  out.tutorial = &tutorial;
+  GameObject& infoBox =
+      box(scene, "TutorialInfoPanel", tutorial.transform(), {0.5f, 0}, {0.5f, 0}, {0, 160}, {860, 56});
+  paint(infoBox, colors::kPanel, 0.7f, 14);
+  Text& info =
+      label(fill(scene, "TutorialInfo", infoBox.transform()), "", 26, TextAlignment::MiddleCenter, colors::kText, true);
+  Text& verdict = label(box(scene, "TutorialVerdict", tutorial.transform(), {0.5f, 0}, {0.5f, 0}, {0, 222}, {400, 50}),
+                        "", 40, TextAlignment::MiddleCenter, 0x7dff8a, true);
+  const ButtonSpot flipSpot = spotOf(Trick::ROTATE_VERTICAL);
+  GameObject& ring =
+      setup.touch ? box(scene, "TutorialHighlight", tutorial.transform(), {1, 1}, {0.5f, 0.5f},
+                        flipSpot.position + Vec2(-flipSpot.size / 2, -flipSpot.size / 2), {190, 190})
+                  : box(scene, "TutorialHighlight", tutorial.transform(), {0, 1}, {0, 0}, {28, -306}, {172, 34});
+  paint(ring, 0xffc83d, 0.45f, setup.touch ? 95.f : 8.f).raycastTarget = false;
+  auto& pulse = ring.addComponent<TweenAnimation>();
+  pulse.kind = TweenAnimationKind::Scale;
+  pulse.endValue = Vec3(1.18f, 1.18f, 1);
+  pulse.duration = 0.5f;
+  pulse.loops = -1;
+  pulse.loopType = LoopType::Yoyo;
+  pulse.autoPlay = false;
+  auto& tutorialLogic = tutorial.addComponent<XPTutorial>();
+  tutorialLogic.info = &info;
+  tutorialLogic.infoToo = &verdict;
+  tutorialLogic.button = &ring;
+  tutorialLogic.scoot = setup.rider;
+  tutorialLogic.tutGoodFeedback = &soundFeedback(verdict.gameObject(), sounds.good);
+  tutorialLogic.tutGoodFeedback->add<ScalePunchFeedback>().duration = 0.3f;
+  tutorialLogic.tutBadFeedback = &soundFeedback(infoBox, sounds.wrong);
+  tutorialLogic.tutBadFeedback->add<ScalePunchFeedback>().duration = 0.3f;
+  out.tutorialLogic = &tutorialLogic;
+  hud.tutorial = &tutorial;
+
+  hud.inGameUi = {&inGame, &desktop, &touch, &tutorial};
+
+  // Game over: a slowly turning sunburst behind the results.
+  GameObject& effects = fill(scene, "GameOverEffects", root);
+  GameObject& burst = box(scene, "Sunburst", effects.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  for (int i = 0; i < 8; ++i) {
+    GameObject& ray =
+        box(scene, "Ray" + std::to_string(i), burst.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 70});
+    ray.transform().setLocalEulerAngles({0, 0, 22.5f * float(i)});
+    paint(ray, 0xffc83d, 0.09f).raycastTarget = false;
+  }
+  auto& turn = burst.addComponent<TweenAnimation>();
+  turn.kind = TweenAnimationKind::Rotate;
+  turn.relative = true;
+  turn.endValue = {0, 0, 360};
+  turn.duration = 24;
+  turn.loops = -1;
+  turn.ease = Ease::Linear;
+  effects.setActive(false);
+  hud.gameOverEffects = &effects;
+
+  GameObject& win = fill(scene, "WinMenu", root);
+  win.addComponent<UiKitElement>("Win", "WinMenu");
+  win.addComponent<RestartKey>();
+  paint(fill(scene, "WinBackdrop", win.transform()), 0x000000, 0.35f);
+  GameObject& panel = box(scene, "WinPanel", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 470});
+  paint(panel, colors::kPanel, 0.92f, 22);
+  label(box(scene, "WinTitle", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {480, 56}), "RUN OVER", 44,
+        TextAlignment::MiddleCenter, colors::kAccent, true);
+  struct Row {
+    const char* name;
+    const char* caption;
+    Ref<Text>* field;
+  };
+  const Row resultRows[] = {{"Tricks", "TRICKS", &hud.GameOverTricksText},
+                            {"Height", "BEST HEIGHT (M)", &hud.GameOverHeightText},
+                            {"Score", "SCORE", &hud.GameOverScoreText},
+                            {"Coins", "COINS", &hud.GameOverCoinsText}};
+  float y = 96;
+  for (const Row& row : resultRows) {
+    label(box(scene, std::string("GameOver") + row.name + "Caption", panel.transform(), {0, 0}, {0, 0}, {40, y},
+              {260, 44}),
+          row.caption, 24, TextAlignment::MiddleLeft, colors::kMuted, true);
+    *row.field = &label(
+        box(scene, std::string("GameOver") + row.name + "Text", panel.transform(), {1, 0}, {1, 0}, {-40, y}, {200, 44}),
+        "-", 32, TextAlignment::MiddleRight, colors::kText, true);
+    y += 52;
+  }
+  button(scene, "RestartButton", panel.transform(), {0.5f, 1}, {1, 1}, {-10, -58}, {210, 64}, "RESTART",
+         colors::kButton, [] {
+           if (XPGameManager* g = game()) g->restartGame();
+         });
+  button(scene, "MainMenuButton", panel.transform(), {0.5f, 1}, {0, 1}, {10, -58}, {210, 64}, "MAIN MENU",
+         colors::kButtonAlt, [] {
+           if (XPGameManager* g = game()) g->MainMenu();
+         });
+  label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}),
+        "Press R to ride again", 18, TextAlignment::MiddleCenter, colors::kMuted);
+  auto& results = panel.addComponent<FeedbackPlayer>();
+  auto& punch = results.add<ScalePunchFeedback>();
+  punch.punch = Vec3(0.08f);
+  punch.duration = 0.35f;
+  auto& coinFlash = results.add<ColorFlashFeedback>();
+  Text* coins = hud.GameOverCoinsText.get();
+  coinFlash.get = [coins] { return coins->color; };
+  coinFlash.set = [coins](const Color& c) { coins->color = c; };
+  coinFlash.flash = Color::fromRgb(colors::kAccent);
+  coinFlash.duration = 0.6f;
+  coinFlash.withPrevious = true;
+  results.add<SoundFeedback>().clip = sounds.streak;
+  hud.GameOverFeedbacks = {&results};
+  win.setActive(false);
+  out.winMenu = &win;
+
+  GameObject& cue = scene.createObject("GameOverFeedbacks");
+  soundFeedback(cue, sounds.gameOver);
+
+  // The pause panel, over everything, listing the keys.
+  GameObject& pauseLayer = fill(scene, "PauseLayer", root);
+  GameObject& paused = fill(scene, "PausePanel", pauseLayer.transform());
+  paint(paused, 0x000000, 0.5f);
+  GameObject& card = box(scene, "PauseCard", paused.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 520});
+  paint(card, colors::kPanel, 0.95f, 22);
+  label(box(scene, "PauseTitle", card.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {560, 56}), "PAUSED", 44,
+        TextAlignment::MiddleCenter, colors::kAccent, true);
+  const char* keys[] = {
+      "W / \u2191   Flip",
+      "A / \u2190   Horizontal spin",
+      "S / \u2193   Superman",
+      "D / \u2192   Tail whip",
+      "Hold left mouse + W / S / A / D   No footer, tail grab, one hander, no hander",
+      "Esc   Pause",
+      "R   Ride again from the game-over panel",
+  };
+  float keyY = 84;
+  int index = 0;
+  for (const char* line : keys) {
+    label(box(scene, "PauseKey" + std::to_string(index++), card.transform(), {0, 0}, {0, 0}, {40, keyY}, {540, 40}),
+          line, 20, TextAlignment::MiddleLeft, colors::kText);
+    keyY += 40;
+  }
+  button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
+         [] {
+           if (XPGameManager* g = game()) g->TogglePause();
+         });
+  button(scene, "PauseMainMenuButton", card.transform(), {0.5f, 1}, {0, 1}, {10, -26}, {220, 64}, "MAIN MENU",
+         colors::kButtonAlt, [] {
+           if (XPGameManager* g = game()) g->MainMenu();
+         });
+  pauseLayer.addComponent<PausePanel>().panel = &paused;
+  paused.setActive(false);
+  return out;
+}
+
+}  // namespace hp::content

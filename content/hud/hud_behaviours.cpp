@@ -1,0 +1,39 @@
+#include "content/hud/hud_behaviours.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "game/gameflow/xp_game_manager.h"
+
+namespace hp::content {
+
+void VerticalStack::lateUpdate() {
+  float y = 0;
+  for (Transform* child : transform().children()) {
+    GameObject& row = child->gameObject();
+    if (!row.activeSelf()) continue;
+    if (auto* rect = row.getComponent<RectTransform>()) rect->anchoredPosition.y = y;
+    y += spacing;
+  }
+}
+
+void PausePanel::update() {
+  const XPGameManager* manager = XPGameManager::instance.get();
+  const bool paused = manager && manager->isPaused;
+  if (panel && panel->activeSelf() != paused) panel->setActive(paused);
+}
+
+void RestartKey::update() {
+  if (restarted_ || !Input::getKeyDown(KeyCode::R)) return;
+  XPGameManager* manager = XPGameManager::instance.get();
+  if (!manager) {
+    Debug::warning("RestartKey: no game manager to restart");
+    return;
+  }
+  restarted_ = true;
+  Debug::log("R pressed on the game-over panel: restarting");
+  manager->restartGame();
+}
+
+}  // namespace hp::content

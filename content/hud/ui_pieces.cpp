@@ -1,0 +1,74 @@
+#include "content/hud/ui_pieces.h"
+
+#include "content/sounds/game_sounds.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/animated_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace hp::content::ui {
+
+GameObject& box(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                Vec2 size) {
+  GameObject& object = scene.createObject(name, &parent);
+  auto& rect = object.addComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.pivot = pivot;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return object;
+}
+
+GameObject& fill(Scene& scene, const std::string& name, Transform& parent) {
+  GameObject& object = scene.createObject(name, &parent);
+  object.addComponent<RectTransform>().stretchToParent();
+  return object;
+}
+
+Image& paint(GameObject& object, unsigned rgb, float alpha, float radius) {
+  auto& image = object.addComponent<Image>();
+  image.color = Color::fromRgb(rgb, alpha);
+  image.cornerRadius = radius;
+  return image;
+}
+
+namespace {
+template <class T>
+T& styled(T& text, float size, TextAlignment alignment, unsigned rgb, bool bold) {
+  text.fontSize = size;
+  text.alignment = alignment;
+  text.color = Color::fromRgb(rgb);
+  text.bold = bold;
+  text.raycastTarget = false;
+  return text;
+}
+}  // namespace
+
+Text& label(GameObject& object, const std::string& text, float size, TextAlignment alignment, unsigned rgb, bool bold) {
+  return styled(object.addComponent<Text>(text), size, alignment, rgb, bold);
+}
+
+AnimatedText& animatedLabel(GameObject& object, const std::string& text, float size, TextAlignment alignment,
+                            unsigned rgb, bool bold) {
+  auto& animated = object.addComponent<AnimatedText>(AnimatedText::pop());
+  animated.setText(text);
+  return styled(animated, size, alignment, rgb, bold);
+}
+
+Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+               Vec2 size, const std::string& text, unsigned rgb, std::function<void()> onClick) {
+  GameObject& object = box(scene, name, parent, anchor, pivot, position, size);
+  paint(object, rgb, 1, 12);
+  auto& pressable = object.addComponent<Button>();
+  World& world = scene.world();
+  pressable.onClick.subscribe([&world, onClick] {
+    playButtonClick(world);
+    if (onClick) onClick();
+  });
+  label(fill(scene, name + "Label", object.transform()), text, 26, TextAlignment::MiddleCenter, colors::kText, true);
+  return pressable;
+}
+
+}  // namespace hp::content::ui

@@ -1,0 +1,49 @@
+#pragma once
+// Small helpers the game's screens are built from: boxes placed in their parent, panels, labels
+// and buttons in the game's look.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/text.h"
+
+namespace hp {
+class AnimatedText;
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Transform;
+}  // namespace hp
+
+namespace hp::content::ui {
+
+namespace colors {
+inline constexpr unsigned kPanel = 0x14202e;
+inline constexpr unsigned kAccent = 0xffc83d;
+inline constexpr unsigned kButton = 0x2f7de1;
+inline constexpr unsigned kButtonAlt = 0x3d4b5e;
+inline constexpr unsigned kText = 0xffffff;
+inline constexpr unsigned kMuted = 0xa9b7c8;
+}  // namespace colors
+
+/// An element anchored at `anchor` of its parent (0,0 top-left .. 1,1 bottom-right), its own
+/// `pivot` placed `position` canvas units from there.
+GameObject& box(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                Vec2 size);
+/// An element filling its parent.
+GameObject& fill(Scene& scene, const std::string& name, Transform& parent);
+
+Image& paint(GameObject& object, unsigned rgb, float alpha = 1, float radius = 0);
+
+Text& label(GameObject& object, const std::string& text, float size,
+            TextAlignment alignment = TextAlignment::MiddleCenter, unsigned rgb = colors::kText, bool bold = false);
+AnimatedText& animatedLabel(GameObject& object, const std::string& text, float size,
+                            TextAlignment alignment = TextAlignment::MiddleCenter, unsigned rgb = colors::kText,
+                            bool bold = true);
+
+/// A rounded button with a label child; clicks play the button sound and then `onClick`.
+Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+               Vec2 size, const std::string& text, unsigned rgb, std::function<void()> onClick);
+
+}  // namespace hp::content::ui

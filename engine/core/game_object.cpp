@@ -68,27 +68,6 @@ void GameObject::onParentChanged() {
 void destroy(GameObject& object) { object.world().requestDestroy(object); }
 void destroy(Component& component) { component.gameObject().world().requestDestroy(component); }
 
-namespace {
-class DelayedDestroy : public Component {
- public:
-  explicit DelayedDestroy(float seconds) : seconds_(seconds) {}
-  void start() override { startRoutine(run()); }
-
- private:
-  Routine run() {
-    co_await wait(seconds_);
-    destroy(gameObject());
-  }
-  float seconds_;
-};
-}  // namespace
-
-void destroy(GameObject& object, float seconds) {
-  if (seconds <= 0) {
-    destroy(object);
-    return;
-  }
-  object.addComponent<DelayedDestroy>(seconds);
-}
+void destroy(GameObject& object, float seconds) { object.world().requestDestroy(object, seconds); }
 
 }  // namespace hp

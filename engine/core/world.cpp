@@ -99,6 +99,7 @@ void World::step(double unscaledDeltaTime) {
     if (c.hasGui_ && c.started_) c.onGui();
   });
   runPhase(FramePhase::Render);
+  requestDueDestroys();
   processDestroys();
   routines_.sweep();
   sceneManager_.endOfFrame();
@@ -184,6 +185,26 @@ void World::requestDestroy(GameObject& object) {
 }
 
 void World::requestDestroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }
+
+void World::requestDestroy(GameObject& object, double scaledSeconds) {
+  if (!(scaledSeconds > 0)) {
+    requestDestroy(object);
+    return;
+  }
+  timedDestroys_.emplace_back(&object, time_.time + scaledSeconds);
+}
+
+void World::requestDueDestroys() {
+  // The same slack as routine waits, so 30 frames of 1/60 s make half a second.
+  constexpr double epsilon = 1e-6;
+  std::erase_if(timedDestroys_, [this](const auto& timed) {
+    GameObject* object = timed.first.get();
+    if (!object) return true;
+    if (time_.time + epsilon < timed.second) return false;
+    requestDestroy(*object);
+    return true;
+  });
+}
 
 void World::processDestroys() {
   // onDestroy may destroy more; keep going until nothing is left.

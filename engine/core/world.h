@@ -122,6 +122,8 @@ class World {
   void deactivateComponent(Component& component, bool stopRoutines);
   void requestDestroy(GameObject& object);
   void requestDestroy(Component& component);
+  /// Destruction once `scaledSeconds` of game time have passed, whether the object is active.
+  void requestDestroy(GameObject& object, double scaledSeconds);
   /// Destroys every object of the active scene now and makes a fresh empty one.
   void replaceActiveScene(const std::string& name);
   std::size_t pendingStartCount() const { return pendingStarts_.size(); }
@@ -132,6 +134,7 @@ class World {
   template <class Hook>
   void forEachLiveComponent(Hook hook);
   void processDestroys();
+  void requestDueDestroys();
   void destroyObjectsNow(const std::vector<GameObject*>& roots);
   void unloadScene(Scene& scene);
 
@@ -149,6 +152,7 @@ class World {
   std::vector<Ref<Component>> constructionQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;  // object, due game time
   int constructionDepth_ = 0;
   RuntimePlatform platform_;
   bool quitRequested_ = false;

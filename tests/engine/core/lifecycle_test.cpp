@@ -109,6 +109,28 @@ TEST_F(LifecycleTest, ObjectsCreatedAndDestroyedDuringAFrame) {
   EXPECT_EQ(world->findObject("Victim"), nullptr);
 }
 
+TEST_F(LifecycleTest, TimedDestroyHappensOnTimeWhetherTheObjectIsActiveOrNot) {
+  // A popup hidden at once and removed a little later, one hidden while it waits, and one left
+  // showing: all three go after half a second of game time, and not before.
+  GameObject& hiddenFirst = make("HiddenFirst");
+  hiddenFirst.setActive(false);
+  destroy(hiddenFirst, 0.5f);
+  GameObject& hiddenLater = make("HiddenLater");
+  destroy(hiddenLater, 0.5f);
+  GameObject& showing = make("Showing");
+  showing.addComponent<Recorder>(journal);
+  destroy(showing, 0.5f);
+  const Ref<GameObject> refs[] = {hiddenFirst, hiddenLater, showing};
+  frames(10);
+  hiddenLater.setActive(false);
+  frames(19);
+  for (const auto& ref : refs) EXPECT_TRUE(ref) << "gone early";
+  EXPECT_TRUE(showing.getComponents<Component>().size() == 1) << "the timer is no component of the object";
+  frame();
+  for (const auto& ref : refs) EXPECT_FALSE(ref) << "still there after its time";
+  EXPECT_EQ(only("Showing.").back(), "onDestroy");
+}
+
 TEST_F(LifecycleTest, DestroyTakesDescendantsAndRunsOnce) {
   GameObject& parent = make("P");
   parent.addComponent<Recorder>(journal);

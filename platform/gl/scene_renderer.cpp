@@ -170,7 +170,6 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   mesh_->set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
-  mesh_->set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
   mesh_->set("uCameraPosition", view.position);
   mesh_->set("uFogColor", rgb(frame.fog.color));
   mesh_->set("uFogDensity", std::max(frame.fog.density, 0.0f));

@@ -71,7 +71,6 @@ uniform vec3 uLightColor;
 uniform int uShadowOn;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -84,11 +83,10 @@ float shadowFactor(float facing) {
   vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = mix(0.004, 0.0008, facing);
-  float lit = 0.0;
-  for (int y = -1; y <= 1; y += 2)
-    for (int x = -1; x <= 1; x += 2)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - bias));
-  return mix(1.0, lit * 0.25, uShadowStrength);
+  // One comparison tap: the linear-filtered shadow sampler already blends the 2x2 texels
+  // around it, which is all the softening a low-poly scene needs.
+  float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+  return mix(1.0, lit, uShadowStrength);
 }
 #endif
 void main() {

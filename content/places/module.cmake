@@ -1,0 +1,1 @@
+set(HP_MODULE_DEPS engine_core engine_render engine_physics engine_spline engine_particles engine_anim engine_tween game_ride game_track game_gameflow game_stage)

@@ -1,0 +1,47 @@
+#pragma once
+// What every place shares: its root with the height rows and atmosphere, the sun, the ground
+// and the half-pipe itself.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/places/half_pipe_builder.h"
+#include "content/places/half_pipe_shape.h"
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "game/ride/records.h"
+
+namespace hp {
+class GameObject;
+class Transform;
+}  // namespace hp
+
+namespace hp::content {
+
+struct PlaceLook {
+  Color skyTop, skyHorizon, ambient;
+  Color sunColor = Color::white();
+  float sunIntensity = 1.0f;
+  /// Pitch (down from level) and yaw of the sun's light, degrees.
+  float sunPitch = 48.0f;
+  float sunYaw = 58.0f;
+  float shadowStrength = 0.65f;
+  HalfPipeLook pipe;
+};
+
+struct PlaceFrame {
+  GameObject* root = nullptr;
+  BuiltHalfPipe pipe;
+  std::shared_ptr<Material> material;
+};
+
+/// The place's root (under `parent`), sun, atmosphere, half-pipe, its collider for the debris
+/// and the height rows handed to the track motor.
+PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipeShape& shape, const PlaceLook& look,
+                      std::vector<XPHeightStats> rows);
+
+/// A flat, solid ground: drawn as one box, and a collider the debris stops on.
+void addGround(Transform& parent, const Vec3& centre, const Vec2& size, const Color& color,
+               std::shared_ptr<Material> material);
+
+}  // namespace hp::content

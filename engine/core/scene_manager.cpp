@@ -23,6 +23,8 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
     op->failed = true;
     return op;
   }
+  // A newer load supersedes one still in progress; its waiters learn that it will not finish.
+  if (pendingAsync_) pendingAsync_->failed = true;
   pendingAsync_ = op;
   return op;
 }

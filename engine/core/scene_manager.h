@@ -18,7 +18,7 @@ struct AsyncOperation {
   std::string sceneName;
   float progress = 0;
   bool isDone = false;
-  bool failed = false;  // unknown scene name: never completes, the current scene stays
+  bool failed = false;  // unknown scene name, or superseded by a later load: never completes
   int framesElapsed = 0;
   Event<> completed;
 };

@@ -65,6 +65,17 @@ TEST_F(SceneTest, AsyncLoadProgressRisesOverFramesAndCompletesWithTheSwitch) {
   EXPECT_TRUE(completedSeen);
 }
 
+TEST_F(SceneTest, ASecondAsyncLoadSupersedesTheFirstWhichReportsFailureInsteadOfHanging) {
+  auto first = Scenes::loadSceneAsync("Second");
+  frame();
+  auto second = Scenes::loadSceneAsync("First");
+  frames(10);
+  EXPECT_TRUE(second->isDone);
+  EXPECT_TRUE(first->failed);
+  EXPECT_FALSE(first->isDone);
+  EXPECT_EQ(Scenes::activeSceneName(), "First");
+}
+
 TEST_F(SceneTest, UnknownSceneNameIsAnErrorAndTheSceneStays) {
   test::LogCapture log;
   Scenes::loadScene("Nowhere");

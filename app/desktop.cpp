@@ -22,6 +22,7 @@
 #include "platform/timing/frame_pacer.h"
 #include "platform/timing/frame_stats.h"
 #include "platform/window/desktop_window.h"
+#include "platform/window/window_events.h"
 
 namespace hp::app {
 
@@ -121,20 +122,11 @@ bool DesktopSession::handleDialogEvent(const SDL_Event& e) {
 void DesktopSession::pollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) {
-      closed_ = true;
-      world_.requestQuit();
-      continue;
-    }
-    if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.windowId()) {
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: updateSurface(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: world_.setApplicationPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: world_.setApplicationPaused(false); break;
-        default: break;
-      }
-      continue;
-    }
+    const platform::WindowChange change = platform::windowChangeOf(e, window_.windowId());
+    if (change == platform::WindowChange::CloseRequested) closed_ = true;
+    if (change == platform::WindowChange::Resized) updateSurface();
+    if (platform::applyWindowChange(change, world_)) continue;
+    if (e.type == SDL_WINDOWEVENT) continue;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
       window_.toggleFullscreen();
       updateSurface();

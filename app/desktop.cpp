@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/demo_scene.h"
+#include "app/game_setup.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
@@ -137,12 +137,7 @@ void DesktopSession::pollEvents() {
 }
 
 int DesktopSession::run() {
-  world_.makeCurrent();
-  RuntimePlatform platform = buildPlatform();
-  if (!options_.platform.empty() && !parseRuntimePlatform(options_.platform, platform)) {
-    Debug::error("Unknown --platform \"" + options_.platform + "\"; using " + std::string(toString(platform)));
-  }
-  world_.setPlatform(platform);
+  if (!prepareWorld(world_, options_)) return 2;
   if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
   platform::Renderer::installTextMeasure(world_, fonts_);
   updateSurface();
@@ -154,10 +149,8 @@ int DesktopSession::run() {
   // Without a device the manager keeps its null output: the game runs silently.
   world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
 
-  registerDemoScene(world_);
   platform::registerDisplayTestScenes(world_);
-  const std::string scene = options_.scene.empty() ? std::string(kDemoSceneName) : options_.scene;
-  if (!world_.sceneManager().loadSceneImmediately(scene)) return 2;
+  if (!world_.sceneManager().loadSceneImmediately(startSceneName(options_))) return 2;
 
   int frames = options_.frames;
   if (!options_.screenshotFile.empty() && frames < 0) {

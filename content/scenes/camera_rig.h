@@ -1,0 +1,46 @@
+#pragma once
+// The game camera: the real camera, a virtual camera whose lens the zoom manager drives, a follow
+// rig (its own object, so the crash can switch the tracking off) and the camera holder the track
+// motor slides in and out. The camera stands out on the pipe's -X side and keeps the rider in
+// view as they swing from ramp to ramp.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace hp {
+class Camera;
+class GameObject;
+class Scene;
+class VirtualCamera;
+}  // namespace hp
+
+namespace hp::content {
+
+/// Moves the follow rig's two targets every frame: where the camera should stand (out on the
+/// holder's distance, part way along and up towards the rider) and where it should look.
+class CameraAnchor : public Component {
+ public:
+  Ref<Transform> rider;
+  /// Its local x is the camera's distance out on -X (the track motor moves it).
+  Ref<Transform> holder;
+  Ref<Transform> standAt;
+  Ref<Transform> lookAt;
+  /// How far the camera follows the rider along the pipe and up from the bottom.
+  float followAlong = 0.55f;
+  float followUp = 0.6f;
+  float eyeHeight = 2.2f;
+
+  void lateUpdate() override;
+};
+
+struct CameraRig {
+  Camera* camera = nullptr;
+  VirtualCamera* virtualCamera = nullptr;
+  GameObject* followRig = nullptr;
+  Transform* holder = nullptr;
+  CameraAnchor* anchor = nullptr;
+};
+
+CameraRig buildCameraRig(Scene& scene, Transform& rider);
+
+}  // namespace hp::content

@@ -1,0 +1,35 @@
+#include "content/scenes/game_scenes.h"
+
+#include "content/riders/rider_poses.h"
+#include "content/riders/scooter_model.h"
+#include "content/scenes/scene_parts.h"
+#include "content/sounds/game_sounds.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "game/persistence/xp_settings.h"
+
+namespace hp::content {
+
+void registerGameScenes(World& world, const GameOptions& options) {
+  gameSounds(world);
+  registerRiderControllers(world);
+  registerScooterMaterials(world);
+  SceneManager& scenes = world.sceneManager();
+  scenes.registerScene(kGameScene, [options](Scene& scene) { buildGameScene(scene, options); });
+  scenes.registerScene(kStartLoaderScene, [](Scene& scene) { buildLoadingScene(scene, true); });
+  scenes.registerScene(kLoaderScene, [](Scene& scene) { buildLoadingScene(scene, false); });
+  // The advertisement pass takes this scene over later; until then it is a plain loading scene.
+  scenes.registerScene(kAdsScene, [](Scene& scene) { buildLoadingScene(scene, false); });
+  if (!scenes.hasScene(kMainMenuScene)) scenes.registerScene(kMainMenuScene, buildPlainMainMenu);
+}
+
+bool startGame(World& world) {
+  if (!world.sceneManager().hasScene(kStartLoaderScene)) {
+    Debug::error("startGame: the game's scenes are not registered");
+    return false;
+  }
+  XPSettings::CurrentLevelToLoad = kGameScene;
+  return world.sceneManager().loadSceneImmediately(kStartLoaderScene);
+}
+
+}  // namespace hp::content

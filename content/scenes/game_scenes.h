@@ -1,0 +1,35 @@
+#pragma once
+// The game's scenes, registered by name on the world's scene manager, and the game's start.
+//
+//   registerGameScenes(world, options);  // once, before the first frame
+//   startGame(world);                    // first launch defaults, then "LoaderStart"
+#include <string>
+
+namespace hp {
+class World;
+}
+
+namespace hp::content {
+
+inline constexpr const char* kGameScene = "BuildLevel1";
+inline constexpr const char* kStartLoaderScene = "LoaderStart";
+inline constexpr const char* kLoaderScene = "Loader";
+inline constexpr const char* kAdsScene = "Ads";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+
+struct GameOptions {
+  /// On-screen trick buttons (a touch build) instead of keys and mouse.
+  bool touch = false;
+};
+
+/// Registers "BuildLevel1", "LoaderStart", "Loader", "Ads" and, unless another module has
+/// already registered one, a plain "MainMenu" with Play and Quit. Also makes the game's sounds,
+/// the rider animation controllers and the scooter materials, which the scenes load by name.
+void registerGameScenes(World& world, const GameOptions& options);
+
+/// The game's start: the target becomes the game scene and "LoaderStart" is built at once; its
+/// first frame writes the first-launch defaults, and two seconds later it loads the game. Call
+/// before the first frame, after registerGameScenes. False when the scenes are not registered.
+bool startGame(World& world);
+
+}  // namespace hp::content

@@ -1,0 +1,20 @@
+#pragma once
+// Builders of the game's scenes, one per file; registerGameScenes binds them to their names.
+namespace hp {
+class Scene;
+}
+
+namespace hp::content {
+
+struct GameOptions;
+
+void buildGameScene(Scene& scene, const GameOptions& options);
+/// A loading scene: background, title and the loader's bar; the first one also does the first
+/// launch.
+void buildLoadingScene(Scene& scene, bool firstLaunch);
+void buildPlainMainMenu(Scene& scene);
+
+/// What every scene has: the music, and the music setting applied to it.
+void addSceneAudio(Scene& scene);
+
+}  // namespace hp::content

@@ -27,10 +27,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.SkipWithError("no display: run under xvfb-run");
     return;
   }
+  // A save folder of its own, so measuring never touches the player's.
+  const auto dataDir = std::filesystem::temp_directory_path() / "halfpipe-bench-startup";
+  std::filesystem::create_directories(dataDir);
   double total = 0, worst = 0;
   int runs = 0;
   for (auto _ : state) {
-    const std::string command = binary.string() + " --scene DisplayTest --frames 1 2>&1";
+    const std::string command =
+        binary.string() + " --scene DisplayTest --frames 1 --data-dir " + dataDir.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
       state.SkipWithError("could not start the game");

@@ -9,8 +9,11 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 rm -f "$out"
+# A save folder of the test's own, so a run never touches the player's.
+data="${out%.png}-data"
+mkdir -p "$data"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$halfpipe" --scene "$scene" --frames 30 --width 1280 --height 720 --screenshot "$out" --quiet || {
+  "$halfpipe" --scene "$scene" --frames 30 --width 1280 --height 720 --screenshot "$out" --data-dir "$data" --quiet || {
   echo "the game exited with an error"
   exit 1
 }

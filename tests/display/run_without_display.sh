@@ -2,8 +2,10 @@
 # With no screen at all the game must say so plainly and exit non-zero, never crash.
 # Usage: run_without_display.sh HALFPIPE
 set -u
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$1" --frames 5 2>&1)
+data=$(mktemp -d)
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$1" --frames 5 --data-dir "$data" 2>&1)
 status=$?
+rm -rf "$data"
 echo "$output"
 if [ "$status" -eq 0 ]; then
   echo "expected a non-zero exit without a display"

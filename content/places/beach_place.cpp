@@ -141,7 +141,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
 }
 
 GameObject& buildBeach(Transform* parent) {
-  const HalfPipeShape shape{};
+  const HalfPipeShape shape = pipeShapeOf("Beach");
   PlaceFrame frame = beginPlace(parent, "Beach", shape, beachLook(), beachHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {0, 0, 0}, {46, 170}, Color::fromRgb(0xedc98e), frame.material);

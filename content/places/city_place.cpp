@@ -11,8 +11,7 @@ namespace hp::content {
 
 namespace {
 
-// The standard pipe; the camera sits out on -X, so screen right is -Z.
-HalfPipeShape cityShape() { return HalfPipeShape{}; }
+// The camera sits out on -X, so screen right is -Z.
 
 PlaceLook cityLook() {
   PlaceLook look;
@@ -169,7 +168,7 @@ void buildFirePots(PlaceFrame& frame, const HalfPipeShape& shape) {
 }
 
 GameObject& buildCity(Transform* parent) {
-  const HalfPipeShape shape = cityShape();
+  const HalfPipeShape shape = pipeShapeOf("City");
   PlaceFrame frame = beginPlace(parent, "City", shape, cityLook(), cityHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {20, 0, 0}, {150, 170}, Color::fromRgb(0x5d6470), frame.material);
@@ -199,5 +198,17 @@ XPLevels cityPlace() {
 }
 
 std::vector<XPLevels> allPlaces() { return {cityPlace(), beachPlace(), snowPlace()}; }
+
+HalfPipeShape pipeShapeOf(const std::string& levelName) {
+  HalfPipeShape shape;
+  if (levelName == "Snow") {
+    // A bigger pipe for the mountain: a wider bottom, longer transitions and more air.
+    shape.flatHalfWidth = 3.5f;
+    shape.radius = 4.6f;
+    shape.airLength = 13.0f;
+    shape.length = 16.0f;
+  }
+  return shape;
+}
 
 }  // namespace hp::content

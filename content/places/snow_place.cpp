@@ -11,16 +11,6 @@ namespace hp::content {
 
 namespace {
 
-// A bigger pipe for the mountain: a wider bottom and longer transitions.
-HalfPipeShape snowShape() {
-  HalfPipeShape shape;
-  shape.flatHalfWidth = 3.5f;
-  shape.radius = 4.6f;
-  shape.airLength = 13.0f;
-  shape.length = 16.0f;
-  return shape;
-}
-
 PlaceLook snowLook() {
   PlaceLook look;
   look.skyTop = Color::fromRgb(0x1b4f9c);
@@ -143,7 +133,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
 }
 
 GameObject& buildSnow(Transform* parent) {
-  const HalfPipeShape shape = snowShape();
+  const HalfPipeShape shape = pipeShapeOf("Snow");
   PlaceFrame frame = beginPlace(parent, "Snow", shape, snowLook(), snowHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {20, 0, 0}, {150, 180}, Color::fromRgb(0xf1f6fb), frame.material);

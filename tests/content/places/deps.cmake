@@ -1,0 +1,1 @@
+set(HP_TEST_DEPS game_ride game_gameflow game_track game_stage game_persistence engine_render engine_ui engine_physics)

@@ -66,7 +66,8 @@ void PathTween::captureStart() {
   }
   waypointDistances_.clear();
   for (std::size_t i = 1; i < marks.size(); ++i) waypointDistances_.push_back(cumulative_[marks[i]]);
-  lastDistance_ = -1.0f;
+  lastDistance_ = kBeforeStart;
+  lastLoop_ = loopIndex();
 }
 
 Vec3 PathTween::pointAt(float distance, Vec3* direction) const {
@@ -100,19 +101,49 @@ void PathTween::apply(float eased, float) {
       transform().setLocalRotation(facing);
     }
   }
-  if (onWaypoint_ && lastDistance_ >= 0.0f) {
-    const auto callback = onWaypoint_;
-    if (distance > lastDistance_) {
-      for (std::size_t i = 0; i < waypointDistances_.size(); ++i) {
-        if (waypointDistances_[i] > lastDistance_ && waypointDistances_[i] <= distance) callback(int(i));
-      }
-    } else if (distance < lastDistance_) {
-      for (std::size_t i = waypointDistances_.size(); i-- > 0;) {
-        if (waypointDistances_[i] < lastDistance_ && waypointDistances_[i] >= distance) callback(int(i));
-      }
+  announceWaypoints(distance);
+}
+
+void PathTween::announce(float from, float to) {
+  // `from` is where the object was (already announced), `to` where it is now.
+  const auto callback = onWaypoint_;
+  if (to > from) {
+    for (std::size_t i = 0; i < waypointDistances_.size(); ++i) {
+      if (waypointDistances_[i] > from && waypointDistances_[i] <= to) callback(int(i));
+    }
+  } else if (to < from) {
+    for (std::size_t i = waypointDistances_.size(); i-- > 0;) {
+      if (waypointDistances_[i] < from && waypointDistances_[i] >= to) callback(int(i));
     }
   }
+}
+
+void PathTween::announceWaypoints(float distance) {
+  const float from = lastDistance_;
+  const float fromLoop = lastLoop_;
+  lastLoop_ = loopIndex();
+  // Put back at the start (restart, a sequence rewinding): a jump, not a journey. The sentinel
+  // below the start lets the next step announce a waypoint that sits on the start itself.
+  if (position() <= 0.0f && !playingBackwards()) {
+    lastDistance_ = kBeforeStart;
+    return;
+  }
   lastDistance_ = distance;
+  if (!onWaypoint_) return;
+  const bool wrapped = loopType() == LoopType::Restart && loopIndex() != fromLoop && from != kBeforeStart;
+  if (!wrapped) {
+    announce(from, distance);
+    return;
+  }
+  // A new play of a restarting loop: the rest of the old one, a jump back to its beginning (or its
+  // end when playing backwards), then the way to here.
+  if (loopIndex() > fromLoop) {
+    announce(from, length());
+    announce(kBeforeStart, distance);
+  } else {
+    announce(from, 0.0f);
+    announce(length() - kBeforeStart, distance);
+  }
 }
 
 }  // namespace hp

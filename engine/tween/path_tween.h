@@ -35,13 +35,18 @@ class PathTween : public TransformTween {
 
  private:
   Vec3 pointAt(float distance, Vec3* direction) const;
+  void announceWaypoints(float distance);
+  void announce(float from, float to);
+
+  static constexpr float kBeforeStart = -1.0f;
 
   std::vector<Vec3> waypoints_;
   PathOptions options_;
   std::vector<Vec3> samples_;
   std::vector<float> cumulative_;
   std::vector<float> waypointDistances_;
-  float lastDistance_ = -1.0f;
+  float lastDistance_ = kBeforeStart;
+  float lastLoop_ = 0;
   std::function<void(int)> onWaypoint_;
 };
 

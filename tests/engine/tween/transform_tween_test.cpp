@@ -131,6 +131,48 @@ TEST_F(TransformTweenTest, PathVisitsEveryWaypointInOrderAtAnEvenSpeed) {
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(TransformTweenTest, PathAnnouncesEachWaypointOncePerPassWhateverTheStepAndLoop) {
+  // Three waypoints along 3 units: a fast mover passes the first one in its first frame.
+  const std::vector<Vec3> line{{0.2f, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  struct Case {
+    const char* what;
+    float duration;
+    int loops;
+    int frames;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"first frame passes the first waypoint", 0.1f, 1, 10, {0, 1, 2}},
+      {"shorter than a frame", 0.01f, 1, 2, {0, 1, 2}},
+      {"looping from the start again", 0.5f, 2, 70, {0, 1, 2, 0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& mover = make("Mover");
+    std::vector<int> reached;
+    Tweens::path(mover.transform(), line, c.duration)
+        .setEase(Ease::Linear)
+        .setLoops(c.loops, LoopType::Restart)
+        .onWaypoint([&](int i) { reached.push_back(i); });
+    frames(c.frames);
+    EXPECT_EQ(reached, c.expected);
+  }
+}
+
+TEST_F(TransformTweenTest, RestartingAPathGoesBackWithoutAnnouncingTheWaypointsBackwards) {
+  GameObject& mover = make("Mover");
+  std::vector<int> reached;
+  TweenHandle path = Tweens::path(mover.transform(), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 1.0f)
+                         .setEase(Ease::Linear)
+                         .onWaypoint([&](int i) { reached.push_back(i); });
+  frames(45);
+  ASSERT_EQ(reached, (std::vector<int>{0, 1}));
+  path.restart();
+  EXPECT_EQ(reached, (std::vector<int>{0, 1}));
+  frames(70);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 0, 1, 2}));
+}
+
 TEST_F(TransformTweenTest, CurvedPathPassesThroughItsWaypoints) {
   GameObject& mover = make("Mover");
   std::vector<Vec3> seen;

@@ -146,8 +146,8 @@ int DesktopSession::run() {
   auto& pass = world_.get<DesktopRenderPass>();
   pass.renderer = &renderer;
   world_.get<InputSystem>();
-  // Without a device the manager keeps its null output: the game runs silently.
-  world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
+  // Until the sound card opens (after the first frame) the null output keeps time.
+  world_.get<AudioManager>();
 
   platform::registerDisplayTestScenes(world_);
   if (!world_.sceneManager().loadSceneImmediately(startSceneName(options_))) return 2;
@@ -180,8 +180,13 @@ int DesktopSession::run() {
       char line[96];
       std::snprintf(line, sizeof line, "First frame presented %.1f ms after start", millisecondsSince(kProcessStart));
       Debug::log(line);
+      stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
+      // Probing the sound system can take a tenth of a second, so it waits until the player
+      // already sees the game. Without a device the null output stays: the game runs silently.
+      world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
+    } else {
+      stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
     }
-    stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
     if (last) break;
   }
   pass.renderer = nullptr;

@@ -13,10 +13,12 @@
 #include "engine/services/modal_dialog.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/texture.h"
 #include "engine/ui/toggle.h"
 
 namespace hp::platform {
@@ -115,7 +117,36 @@ void buildWorld(Scene& scene, bool quality) {
   }
 }
 
+// A procedural sprite: a 4 x 4 checkerboard of magenta and white cells.
+std::shared_ptr<Texture> checkerSprite() {
+  auto texture = std::make_shared<Texture>(32, 32);
+  texture->filter = TextureFilter::Point;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      texture->setPixel(x, y, ((x / 8 + y / 8) % 2) ? Color::white() : Color::fromRgb(0xd0309a));
+    }
+  }
+  texture->apply();
+  return texture;
+}
+
+// Immediate-mode drawing over everything else: a strip with the frame number.
+class FrameCounterOverlay : public Component {
+ public:
+  void onGui() override {
+    Gui::drawTexture(Rect(1060, 670, 200, 34), strip_, Color(0, 0, 0, 0.6f));
+    GuiLabelStyle style;
+    style.fontSize = 20;
+    style.alignment = TextAlignment::MiddleCenter;
+    Gui::label(Rect(1060, 670, 200, 34), "Frame " + std::to_string(Time::frameCount()), style);
+  }
+
+ private:
+  std::shared_ptr<Texture> strip_ = std::make_shared<Texture>(1, 1, Color::white());
+};
+
 void buildUi(Scene& scene) {
+  scene.world().resources().add<Texture>("DisplayChecker", checkerSprite());
   GameObject& canvasObject = scene.createObject("Canvas");
   auto& canvas = canvasObject.addComponent<Canvas>();
   canvas.scaleMode = CanvasScaleMode::ConstantPixelSize;
@@ -149,6 +180,11 @@ void buildUi(Scene& scene) {
   toggle.checkGraphic = Ref<Graphic>(&image(check, 0x38b26b, 1, 4));
   toggle.setIsOn(true);
   label(scene, p, "Shadows", 22, false, TextAlignment::MiddleLeft, {76, 220}, {200, 36});
+
+  GameObject& badge = uiBox(scene, "CheckerBadge", p, {332, 84}, {64, 64});
+  image(badge, 0xffffff).sprite = "DisplayChecker";
+
+  scene.createObject("Frame Counter").addComponent<FrameCounterOverlay>();
 }
 
 void registerVariant(World& world, const char* name, bool quality, bool dialog = false) {

@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   expect(ground.g > 80 && dominant(ground, 1, 1.15f), "green ground below the box", ground);
   const Rgb sky = img.patch(900, 50);
   expect(sky.b > 150 && sky.b >= sky.r, "sky gradient above the horizon", sky);
-  const Rgb panel = img.patch(420, 130);
+  const Rgb panel = img.patch(448, 130, 3);
   expect(panel.luma() < 70 && panel.b > panel.r, "the dark panel at the top left", panel);
   const Rgb button = img.patch(80, 136, 3);
   expect(dominant(button, 2, 1.4f) && button.b > 170, "the blue button", button);
@@ -151,6 +151,18 @@ int main(int argc, char** argv) {
     expect(ink > area / 20 && ink < area * 2 / 3,
            std::string("text ") + l.name + " drawn (" + std::to_string(ink) + " of " + std::to_string(area) + " px)");
   }
+
+  // The checkerboard sprite: magenta and white cells 16 px wide from (372, 124).
+  const Rgb magenta = img.patch(380, 132, 2);
+  const Rgb cell = img.patch(396, 132, 2);
+  expect(magenta.r > 170 && magenta.g < 90 && magenta.b > 110, "the sprite's magenta cell", magenta);
+  expect(white(cell), "the sprite's white cell beside it", cell);
+
+  // Immediate-mode GUI: a dark strip with a white label at the bottom right.
+  const Rgb strip = img.patch(1070, 687, 2);
+  expect(strip.luma() < 110, "the GUI strip at the bottom right", strip);
+  const int counter = img.count(1100, 676, 1220, 700, white);
+  expect(counter > 120 && counter < 120 * 24 / 2, "the GUI label drawn (" + std::to_string(counter) + " px)");
 
   const int sparks = img.count(760, 140, 1120, 480, [](Rgb c) { return c.r > 190 && c.g > 150 && c.b < 110; });
   expect(sparks > 300, "yellow particles of the burst (" + std::to_string(sparks) + " px)");

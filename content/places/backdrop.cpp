@@ -32,9 +32,8 @@ void building(Scenery& s, const Vec3& base, const Vec3& size, const Color& wall,
   for (int f = 0; f < floors; ++f) {
     const float y = base.y + 1.1f + float(f) * 3.2f;
     if (y + 1.3f > base.y + size.y) break;
-    // Bands stand a hair proud of every wall.
-    s.box({base.x, y, base.z}, {size.x + 0.08f, 1.3f, size.z - 0.8f}, windows);
-    s.box({base.x, y, base.z}, {size.x - 0.8f, 1.3f, size.z + 0.08f}, windows);
+    // One band round the floor, a hair proud of every wall.
+    s.box({base.x, y, base.z}, {size.x + 0.08f, 1.3f, size.z + 0.08f}, windows);
   }
   s.box({base.x, base.y + size.y, base.z}, {size.x + 0.3f, 0.5f, size.z + 0.3f}, shade(wall, 0.8f));
 }
@@ -52,7 +51,7 @@ void pine(Scenery& s, const Vec3& base, float height, const Color& needles, bool
     const float y = height * (0.22f + 0.22f * float(i));
     const float r = height * (0.3f - 0.07f * float(i));
     const float h = height * 0.42f;
-    s.add(coneMesh(7), placement(base + Vec3(0, y, 0), {0, 20.0f * float(i), 0}, {r * 2, h, r * 2}),
+    s.add(coneMesh(6), placement(base + Vec3(0, y, 0), {0, 20.0f * float(i), 0}, {r * 2, h, r * 2}),
           shade(needles, 1.0f + 0.08f * float(i)));
     if (snowy) {
       s.add(coneMesh(7),

@@ -13,6 +13,9 @@ PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipe
                       std::vector<XPHeightStats> rows) {
   PlaceFrame frame;
   GameObject& root = GameObject::create(name, parent);
+  // Built inactive: the game manager activates the place, and only then does its table hand the
+  // track to the motor.
+  root.setActive(false);
   frame.root = &root;
   frame.material = sceneryMaterial(name);
 

@@ -45,7 +45,7 @@ void buildMountains(Transform& root, std::shared_ptr<Material> material) {
 void buildForest(Transform& root, std::shared_ptr<Material> material) {
   Scenery s;
   Rng rng(5);
-  for (int i = 0; i < 34; ++i) {
+  for (int i = 0; i < 26; ++i) {
     const float z = rng.range(-80.0f, 80.0f);
     const float x = rng.range(18.0f, 44.0f);
     if (std::fabs(z) < 14 && x < 30) continue;  // keep the view behind the pipe open
@@ -111,6 +111,19 @@ void buildLift(Transform& root, std::shared_ptr<Material> material) {
   buildMover(root, "Gondola", {bottom + Vec3(0, 6.5f, -1.2f), top + Vec3(0, 6.5f, -1.2f)}, cabin, material, lift);
 }
 
+void buildSnowmobile(Transform& root, std::shared_ptr<Material> material) {
+  Scenery sledge;
+  sledge.box({0, 0.25f, 0}, {1.0f, 0.5f, 2.4f}, Color::fromRgb(0xffb703));
+  sledge.box({0, 0.75f, -0.3f}, {0.8f, 0.4f, 0.9f}, Color::fromRgb(0x222222));
+  sledge.box({0, 0.9f, 0.7f}, {0.9f, 0.5f, 0.2f}, Color::fromRgb(0x8ecae6));
+  for (float x : {-0.45f, 0.45f}) sledge.box({x, 0, 0.2f}, {0.12f, 0.1f, 2.8f}, Color::fromRgb(0x495057));
+  MoverSettings patrol;
+  patrol.speed = 5.0f;
+  patrol.reachDistance = 0.5f;
+  patrol.rotationSpeed = 2.0f;
+  buildMover(root, "Snowmobile", {{34, 0, -70}, {30, 0, -25}, {36, 0, 20}, {31, 0, 70}}, sledge, material, patrol);
+}
+
 void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Material> material) {
   Rng rng(41);
   const std::vector<std::vector<std::string>> moods = {{"Clap"}, {"Cheer", "Wave"}, {"Cheer", "Clap"}};
@@ -141,6 +154,7 @@ GameObject& buildSnow(Transform* parent) {
   buildForest(root, frame.material);
   buildChalet(root, frame.material);
   buildLift(root, frame.material);
+  buildSnowmobile(root, frame.material);
   // A red mountain train on a low embankment, running along the valley behind the pipe.
   {
     Scenery bank;

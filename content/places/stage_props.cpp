@@ -133,7 +133,10 @@ GameObject& buildTrain(Transform& parent, const Vec3& lineStart, const Vec3& lin
 
   Scenery rails;
   for (float z : {-0.72f, 0.72f}) rails.box({-80, 0, z}, {340, 0.12f, 0.1f}, Color::fromRgb(0x9aa0a6));
-  for (float x = -78; x < 260; x += 3) rails.box({x, -0.05f, 0}, {0.4f, 0.06f, 2.2f}, Color::fromRgb(0x5c4033));
+  // Sleepers only where the line is in view, round the stop.
+  for (float x = TweenTrain::kStopX - 70; x < TweenTrain::kStopX + 70; x += 4) {
+    rails.box({x, -0.05f, 0}, {0.4f, 0.06f, 2.2f}, Color::fromRgb(0x5c4033));
+  }
   rails.build(line.transform(), "Rails", material, false);
 
   GameObject& train = GameObject::create("Train", &line.transform());

@@ -31,7 +31,8 @@ uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform float uFarBlur;
 void main() {
-  float t = pow(clamp(normalize(vRay).y, 0.0, 1.0), 0.6);
+  // Smooth on both ends, so no crease shows where the gradient meets the horizon colour.
+  float t = smoothstep(-0.08, 0.7, normalize(vRay).y);
   fragColor = vec4(mix(uHorizon, uTop, t), uFarBlur);
 })";
 

@@ -1,0 +1,280 @@
+#include "content/autoplay/autoplay_bot.h"
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/spline/spline.h"
+#include "engine/ui/ui_kit.h"
+#include "game/frontend/xp_unlock_manager.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/ride/scooter_controller.h"
+#include "game/track/skater_motor.h"
+
+namespace hp::content {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// What the bot does in one jump: the keys to hold (the mouse too for the grabs) and which of the
+/// rider's rotation speeds they build.
+struct TrickPlan {
+  const char* unlock;  // empty: always owned
+  std::vector<KeyCode> keys;
+  bool mouse = false;
+  enum class Turn { Flip, Spin, None } turn = Turn::Flip;
+  int weight = 1;
+};
+
+const std::vector<TrickPlan>& plans() {
+  using T = TrickPlan::Turn;
+  static const std::vector<TrickPlan> all = {
+      {"", {KeyCode::W}, false, T::Flip, 6},         {"Horizontal", {KeyCode::A}, false, T::Spin, 3},
+      {"Superman", {KeyCode::S}, false, T::Flip, 3}, {"No Footer", {KeyCode::W}, true, T::Flip, 2},
+      {"Tail Grab", {KeyCode::S}, true, T::Flip, 2}, {"One Hander", {KeyCode::A}, true, T::Spin, 2},
+      {"No Hander", {KeyCode::D}, true, T::Spin, 2}, {"Tail Spin", {KeyCode::D}, false, T::None, 2},
+  };
+  return all;
+}
+
+/// Where the swing is: seconds until the rider comes back down onto the lip it took off from.
+class AirClock {
+ public:
+  void takeOff(double now) { takeoff_ = now; }
+
+  std::optional<double> secondsToLanding(const SkaterMotor& motor, double now) const {
+    Spline* track = motor.spline();
+    const auto row = std::size_t(motor.indexOfLookUpTable);
+    if (!track || row >= motor.heightTable.size()) return std::nullopt;
+    const float easeTime = motor.heightTable[row].easeTime;
+    std::optional<float> lip1, lip2;
+    for (std::size_t i = 0; i < track->controlPointCount(); ++i) {
+      const GameObject* point = track->controlPoint(i);
+      if (!point) continue;
+      if (point->name() == "CP0002") lip1 = track->distanceOf(i);
+      if (point->name() == "CP0007") lip2 = track->distanceOf(i);
+    }
+    if (!lip1 || !lip2) return std::nullopt;
+    // Beyond the second lip the way out is forward; beyond the first it is backward.
+    const bool outIsForward = motor.distance() > *lip2;
+    const bool rising = (motor.axis >= 0) == outIsForward;
+    // The reversal eases the drive with InOutQuad over the row's ease time; the apex is its middle,
+    // and the fall back to the lip mirrors the rise from it.
+    const double a = std::min(1.0, double(std::fabs(motor.axis)));
+    double u;
+    if (rising) {
+      u = std::sqrt((1 - a) / 4);
+    } else {
+      u = 1 - std::sqrt((1 - (1 + a) / 2) / 2);
+    }
+    const double apex = now + (0.5 - u) * easeTime;
+    return 2 * apex - takeoff_ - now;
+  }
+
+ private:
+  double takeoff_ = 0;
+};
+
+class AutoplayBot : public InputSource {
+ public:
+  explicit AutoplayBot(std::uint64_t seed) : rng_(seed) {}
+
+  void poll(InputSystem& input) override {
+    World* world = World::currentOrNull();
+    if (!world) return;
+    now_ += kFrame;
+    if (!pointerPlaced_) {
+      // Away from the panels, so the keys are never taken for clicks on them.
+      input.setMousePosition({float(Screen::width()) * 0.5f, float(Screen::height()) * 0.45f});
+      pointerPlaced_ = true;
+    }
+    XPGameManager* game = XPGameManager::instance.get();
+    if (!game) {
+      releaseAll(input);
+      menu(*world, input);
+      return;
+    }
+    menuWait_ = -1;
+    if (!game->isPlaying) {
+      jumpsThisRun_ = 0;
+      releaseAll(input);
+      gameOver(input);
+      return;
+    }
+    restartAt_ = -1;
+    ScooterController* rider = game->scooterController.get();
+    SkaterMotor* motor = rider ? rider->move.get() : nullptr;
+    if (!rider || !motor || game->isPaused) {
+      releaseAll(input);
+      return;
+    }
+    ride(input, *game, *rider, *motor);
+  }
+
+ private:
+  void press(InputSystem& input, KeyCode key) {
+    if (held_.insert(key).second) input.pressKey(key);
+  }
+  void releaseAll(InputSystem& input) {
+    for (KeyCode key : held_) input.releaseKey(key);
+    held_.clear();
+    if (mouseHeld_) input.releaseMouseButton(0);
+    mouseHeld_ = false;
+  }
+
+  void menu(World& world, InputSystem& input) {
+    if (world.activeScene().name() != "MainMenu") return;
+    if (menuWait_ < 0) menuWait_ = now_ + rng_.range(1.5f, 3.0f);
+    if (now_ >= menuWait_) {
+      input.sendUiCommand({UiCommand::Kind::Click, "MenuStartButton"});
+      menuWait_ = now_ + 10;
+    }
+  }
+
+  void gameOver(InputSystem& input) {
+    if (!UiKit::isShown("Win", "WinMenu")) return;
+    if (restartAt_ < 0) restartAt_ = now_ + rng_.range(1.8f, 3.2f);
+    if (now_ >= restartAt_ && !restartSent_) {
+      input.pressKey(KeyCode::R);
+      restartSent_ = true;
+    } else if (restartSent_) {
+      input.releaseKey(KeyCode::R);
+      restartSent_ = false;
+      restartAt_ = now_ + 5;
+    }
+  }
+
+  const TrickPlan& choosePlan(const XPGameManager& game) {
+    std::vector<const TrickPlan*> owned;
+    int total = 0;
+    for (const TrickPlan& plan : plans()) {
+      const bool has = std::string(plan.unlock).empty() || (game.unlocks && game.unlocks->CheckIfUnlocked(plan.unlock));
+      if (!has) continue;
+      owned.push_back(&plan);
+      total += plan.weight;
+    }
+    int pick = rng_.range(0, total);
+    for (const TrickPlan* plan : owned) {
+      if (pick < plan->weight) return *plan;
+      pick -= plan->weight;
+    }
+    return plans().front();
+  }
+
+  /// The rider's landing measures if the rotation coasted for `frames` more frames from now,
+  /// with the trick held for the first `holdFrames` of them.
+  bool landsClean(const ScooterController& rider, int frames, int holdFrames, TrickPlan::Turn turn) const {
+    float vertical = rider.currentRotateSpeedVertical;
+    float horizontal = rider.currentRotateSpeedHorizontal;
+    float flip = 0, spin = 0;
+    const float dt = float(kFrame);
+    for (int i = 0; i < frames; ++i) {
+      if (i < holdFrames && turn == TrickPlan::Turn::Flip) {
+        vertical += (rider.rotateSpeedVertical - vertical) * std::min(1.0f, rider.speedUpOverSpin * dt);
+      } else if (i < holdFrames && turn == TrickPlan::Turn::Spin) {
+        horizontal += (rider.rotateSpeedHorizontal - horizontal) * std::min(1.0f, rider.speedUpOverSpin * dt);
+      } else {
+        vertical -= vertical * std::min(1.0f, rider.slowDownOverSpin * dt);
+        horizontal -= horizontal * std::min(1.0f, rider.slowDownOverSpin * dt);
+      }
+      flip += vertical * dt;
+      spin += horizontal * dt;
+    }
+    const Transform& self = rider.transform();
+    const Quat later = self.rotation() * angleAxis(flip, axes::forward) * angleAxis(spin, axes::up);
+    const Transform& carrier = rider.mainController ? rider.mainController->transform() : self;
+    const float forwardDot = std::fabs(glm::dot(carrier.forward(), later * axes::forward));
+    const float upDot = glm::dot(carrier.up(), later * axes::up);
+    // A margin inside the tolerances, as a careful rider keeps.
+    return forwardDot < 0.82f && upDot < -0.42f;
+  }
+
+  void ride(InputSystem& input, const XPGameManager& game, const ScooterController& rider, const SkaterMotor& motor) {
+    if (!rider.inAir) {
+      if (wasInAir_) releaseAll(input);
+      wasInAir_ = false;
+      return;
+    }
+    if (!wasInAir_) {
+      wasInAir_ = true;
+      clock_.takeOff(now_);
+      plan_ = &choosePlan(game);
+      startAt_ = now_ + rng_.range(0.04f, 0.15f);
+      // Each jump of a run is a little riskier than the last, so runs end now and then.
+      misjudge_ = rng_.value() < 0.06f + 0.02f * float(jumpsThisRun_);
+      ++jumpsThisRun_;
+      done_ = false;
+    }
+    const std::optional<double> left = clock_.secondsToLanding(motor, now_);
+    const int framesLeft = left ? int(*left / kFrame) : 20;
+    if (done_ || !plan_ || now_ < startAt_) return;
+
+    if (plan_->turn == TrickPlan::Turn::None) {
+      // The tail whip runs for a fixed time once started: start it only with time to finish.
+      const double whip = rider.rotateSpeedHorizontal > 700 ? 1.5 : 1.0;
+      if (held_.empty() && framesLeft * kFrame > whip + 0.2) {
+        press(input, plan_->keys.front());
+      } else {
+        releaseAll(input);
+        done_ = !held_.empty() || framesLeft * kFrame <= whip + 0.2;
+      }
+      return;
+    }
+    if (held_.empty() && framesLeft < 30) {
+      done_ = true;  // too little air left to start a turn
+      return;
+    }
+    if (plan_->mouse && !mouseHeld_) {
+      input.pressMouseButton(0);
+      mouseHeld_ = true;
+    }
+    for (KeyCode key : plan_->keys) press(input, key);
+    // Hold as long as a clean landing still follows (every held frame scores); a rider that
+    // misjudges holds on to the end.
+    int best = -1;
+    if (misjudge_) {
+      best = framesLeft;
+    } else {
+      for (int hold = framesLeft; hold >= 0; hold -= 2) {
+        if (landsClean(rider, framesLeft, hold, plan_->turn)) {
+          best = hold;
+          break;
+        }
+      }
+    }
+    if (best <= 1) {
+      releaseAll(input);
+      done_ = true;
+    }
+  }
+
+  Rng rng_;
+  double now_ = 0;
+  bool pointerPlaced_ = false;
+  std::set<KeyCode> held_;
+  bool mouseHeld_ = false;
+  double menuWait_ = -1;
+  double restartAt_ = -1;
+  bool restartSent_ = false;
+  bool wasInAir_ = false;
+  AirClock clock_;
+  const TrickPlan* plan_ = nullptr;
+  double startAt_ = 0;
+  bool misjudge_ = false;
+  bool done_ = false;
+  int jumpsThisRun_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<InputSource> makeAutoplayBot(std::uint64_t seed) { return std::make_shared<AutoplayBot>(seed); }
+
+}  // namespace hp::content

@@ -1,0 +1,18 @@
+#pragma once
+// A bot that plays the game through the input system, as a decent player would: on the ramp it
+// keeps its hands off the keys, in the air it holds a trick it owns and lets go when the
+// rotation will come round to a clean landing, now and then it misjudges and crashes, and it
+// rides again from the game-over panel. Seeded, so a run with the same seed plays the same.
+#include <cstdint>
+#include <memory>
+
+namespace hp {
+class InputSource;
+}
+
+namespace hp::content {
+
+/// The bot as an input source for the world's input system (InputSystem::addSource).
+std::shared_ptr<InputSource> makeAutoplayBot(std::uint64_t seed);
+
+}  // namespace hp::content

@@ -19,9 +19,9 @@ void TypewriterText::play(std::string target) {
   total_ = utf8Length(target_);
   progress_ = 0.0;
   revealing_ = true;
-  if (charactersPerSecond <= 0.0f) {
+  if (!(charactersPerSecond > 0.0f) || !std::isfinite(charactersPerSecond)) {
     Debug::warning("TypewriterText on " + gameObject().name() + ": speed " + std::to_string(charactersPerSecond) +
-                   " is not positive; showing the whole text");
+                   " is not positive and finite; showing the whole text");
     skip();
     return;
   }
@@ -39,12 +39,13 @@ void TypewriterText::skip() {
 void TypewriterText::update() {
   if (!revealing_) return;
   progress_ += double(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * charactersPerSecond;
-  const auto count = static_cast<std::size_t>(std::floor(progress_));
-  if (count >= total_) {
+  // Compared before the conversion: a speed changed to something absurd mid-way still ends.
+  if (!(progress_ < double(total_))) {
     skip();
-  } else if (count != revealed_) {
-    show(count);
+    return;
   }
+  const auto count = static_cast<std::size_t>(std::floor(progress_));
+  if (count != revealed_) show(count);
 }
 
 void TypewriterText::show(std::size_t count) {

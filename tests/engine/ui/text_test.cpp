@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/ui/animated_text.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/typewriter_text.h"
@@ -104,6 +107,24 @@ TEST_F(TextTest, TypewriterRevealsTheTargetOverTime) {
   typewriter.play("Now");
   EXPECT_EQ(text.text(), "Now");
   EXPECT_EQ(log.count(LogLevel::Warning, "not positive"), 1);
+}
+
+TEST_F(TextTest, TypewriterSpeedThatIsNotAFiniteNumberShowsTheWholeText) {
+  GameObject& object = box("Prize", {0, 0}, {100, 20});
+  auto& text = object.addComponent<Text>();
+  auto& typewriter = object.addComponent<TypewriterText>();
+  for (const float speed : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    LogCapture log;
+    typewriter.charactersPerSecond = speed;
+    int finished = 0;
+    typewriter.onFinished.subscribe([&] { ++finished; });
+    typewriter.play("Jackpot");
+    frames(2);
+    EXPECT_EQ(text.text(), "Jackpot") << speed;
+    EXPECT_EQ(finished, 1) << speed;
+    EXPECT_EQ(log.count(LogLevel::Warning, "not positive"), 1) << speed;
+    typewriter.onFinished.clear();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "content/scenes/game_places.h"
 
-#include "content/scenes/stand_in_park.h"
+#include "content/places/places.h"
 
 namespace hp::content {
 
-std::vector<XPLevels> gamePlaces() { return {standInPark("City")}; }
+std::vector<XPLevels> gamePlaces() { return allPlaces(); }
 
 }  // namespace hp::content

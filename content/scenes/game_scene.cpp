@@ -114,6 +114,13 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   zoom.currentCineCamController = camera.followRig;
   zoom.vcam = camera.virtualCamera;
 
+  // The manager kept from an earlier game scene takes the choice this one applies; point it at
+  // this scene's rider so that it dresses the rider that is here.
+  if (XPPlayerManager* survivor = XPPlayerManager::instance.get()) {
+    survivor->modelsHolder = rider.modelsHolder;
+    survivor->scooterMaterialObject = rider.deckBoard;
+    survivor->scooterMaterialObjectBar = rider.barFrame;
+  }
   auto& players = scene.createObject("PlayerManager").addComponent<XPPlayerManager>();
   players.players = riderRecords();
   players.modelsHolder = rider.modelsHolder;

@@ -53,7 +53,9 @@ TEST_F(AutoplayRuns, BotRidesRunsToTheEndAndTheirCoinsReachTheBalance) {
   }
   EXPECT_GE(scored, 1);
   EXPECT_EQ(ConfigurationDirector::Player::Money(), coins);
-  EXPECT_EQ(log.count(LogLevel::Error, ""), 0);
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+  // Restarts included: every game scene comes up as the first did.
+  EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{});
 }
 
 }  // namespace

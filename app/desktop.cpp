@@ -65,8 +65,9 @@ class DesktopSession {
 
   const Options& options_;
   platform::DesktopWindow& window_;
-  World world_{options_.seed};
+  // Declared before the world, which holds a text measure reading them.
   platform::FontLibrary fonts_;
+  World world_{options_.seed};
   platform::SdlInput input_;
   platform::SurfaceSize surface_;
   bool closed_ = false;
@@ -88,7 +89,8 @@ platform::DialogLayout DesktopSession::dialogLayout(const ModalDialog& dialog) {
                                 });
 }
 
-// While a dialog is open it takes the pointer and Escape; the game underneath hears nothing.
+// While a dialog is open it takes presses of the pointer and Escape; the game underneath hears
+// none of them.
 bool DesktopSession::handleDialogEvent(const SDL_Event& e) {
   auto* dialogs = world_.find<DialogQueue>();
   const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr;
@@ -105,10 +107,8 @@ bool DesktopSession::handleDialogEvent(const SDL_Event& e) {
       }
       return true;
     }
-    case SDL_MOUSEBUTTONUP:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: return true;
+    // Releases still reach the game, so nothing pressed before the dialog opened stays held.
+    case SDL_FINGERDOWN: return true;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) {
         if (!e.key.repeat) dialogs->dismiss();
@@ -153,6 +153,10 @@ int DesktopSession::run() {
   if (!world_.sceneManager().loadSceneImmediately(startSceneName(options_))) return 2;
 
   int frames = options_.frames;
+  if (frames == 0) {
+    if (!options_.screenshotFile.empty()) Debug::warning("--frames 0: no frame is drawn, so no screenshot is taken");
+    return 0;
+  }
   if (!options_.screenshotFile.empty() && frames < 0) {
     Debug::warning("--screenshot without --frames: taking it after 1 frame");
     frames = 1;

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_registry.h"
@@ -26,7 +29,8 @@ Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {
 void Renderer::installTextMeasure(World& world, FontLibrary& fonts) {
   world.get<FontMetrics>().setMeasure([&fonts](std::string_view utf8, float px, bool bold) {
     FontFace* face = fonts.face(bold);
-    return face ? face->lineWidth(utf8, px) : FontMetrics::estimateWidth(utf8, px, bold);
+    // The size text is drawn at: glyphs are rasterised at whole pixel sizes.
+    return face ? face->lineWidth(utf8, std::max(1.0f, std::round(px))) : FontMetrics::estimateWidth(utf8, px, bold);
   });
 }
 

@@ -1,12 +1,16 @@
 #include "platform/gl/text_block.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hp::platform {
 
 void drawTextBlock(UiPainter& painter, const std::vector<std::string>& lines, const Rect& rect,
                    const TextBlockStyle& style) {
   FontFace* face = painter.fonts().face(style.bold);
   if (!face || lines.empty()) return;
-  const float px = style.pixelSize;
+  // Glyphs are rasterised at whole pixel sizes; measuring at the same size keeps alignment exact.
+  const float px = std::max(1.0f, std::round(style.pixelSize));
   const float step = px * style.lineSpacing;
   // The block's height counts the last line by its glyphs, not its spacing, so one centred line
   // sits in the middle of its box.

@@ -97,6 +97,13 @@ void Tween::finish() {
 }
 
 void Tween::goTo(float position, bool fireCallbacks) {
+  // Every way of showing the tween comes here (the frame's step, complete, restart, a sequence,
+  // game code): one whose target went since its last step dies untouched.
+  if (killed_) return;
+  if (!canWrite()) {
+    killed_ = true;
+    return;
+  }
   const float full = fullDuration();
   position_ = std::clamp(position, 0.0f, full);
   if (position_ < delay_) {

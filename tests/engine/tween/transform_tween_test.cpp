@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -100,6 +101,28 @@ TEST_F(TransformTweenTest, TargetDestroyedMidTweenKillsItWithoutTouchingIt) {
   EXPECT_FALSE(move.isActive());
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Tweens::liveCount(), 0u);
+}
+
+TEST_F(TransformTweenTest, ControlsOfATweenWhoseTargetJustWentNeverTouchIt) {
+  // The object goes at the end of one frame; before the tweens' next step, game code finishes,
+  // restarts or rewinds the tween through its handle.
+  for (const char* control : {"kill with complete", "complete", "restart", "play backwards"}) {
+    SCOPED_TRACE(control);
+    GameObject& object = make("Panel");
+    int completions = 0;
+    TweenHandle move = Tweens::move(object.transform(), {0, 10, 0}, 1.0f).onComplete([&] { ++completions; });
+    frames(10);
+    destroy(object);
+    frame();
+    const std::string which = control;
+    if (which == "kill with complete") move.kill(true);
+    if (which == "complete") move.complete();
+    if (which == "restart") move.restart();
+    if (which == "play backwards") move.playBackwards();
+    frame();
+    EXPECT_FALSE(move.isActive());
+    EXPECT_EQ(completions, 0);
+  }
 }
 
 TEST_F(TransformTweenTest, KillByTargetStopsOnlyThatObjectsTweens) {

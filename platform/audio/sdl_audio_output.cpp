@@ -12,7 +12,7 @@ SdlAudioOutput::~SdlAudioOutput() { close(); }
 bool SdlAudioOutput::open(AudioMixer& mixer) {
   if (device_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::warning(std::string("No audio: ") + SDL_GetError());
+    Debug::log(std::string("No audio: ") + SDL_GetError());
     return false;
   }
   initialisedSubsystem_ = true;
@@ -28,7 +28,7 @@ bool SdlAudioOutput::open(AudioMixer& mixer) {
   mixer_ = &mixer;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!device_) {
-    Debug::warning(std::string("No audio device; the game plays silently (") + SDL_GetError() + ")");
+    Debug::log(std::string("No audio device; the game plays silently (") + SDL_GetError() + ")");
     mixer_ = nullptr;
     close();
     return false;

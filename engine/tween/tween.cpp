@@ -71,11 +71,14 @@ void Tween::complete() {
 }
 
 void Tween::advance(float dt) {
-  if (killed_ || !playing_) return;
+  if (killed_) return;
+  // Paused and finished kept tweens too: their target going is their end, or they would stay
+  // in the manager for good.
   if (!canWrite()) {
     killed_ = true;
     return;
   }
+  if (!playing_) return;
   // A frame of zero time (time scale 0) leaves an unstarted tween untouched.
   if (dt <= 0.0f && !started_ && fullDuration() > 0.0f) return;
   if (direction_ > 0) {

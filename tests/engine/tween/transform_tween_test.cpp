@@ -125,6 +125,22 @@ TEST_F(TransformTweenTest, ControlsOfATweenWhoseTargetJustWentNeverTouchIt) {
   }
 }
 
+TEST_F(TransformTweenTest, PausedAndFinishedKeptTweensGoWithTheirTarget) {
+  // A scene of such objects unloading must not leave their tweens behind for good.
+  GameObject& object = make("Door");
+  TweenHandle paused = Tweens::move(object.transform(), {0, 10, 0}, 1.0f);
+  paused.pause();
+  TweenHandle kept = Tweens::scale(object.transform(), {2, 2, 2}, 0.1f).setAutoKill(false);
+  frames(10);
+  ASSERT_TRUE(kept.isComplete());
+  ASSERT_EQ(Tweens::liveCount(), 2u);
+  destroy(object);
+  frames(2);
+  EXPECT_FALSE(paused.isActive());
+  EXPECT_FALSE(kept.isActive());
+  EXPECT_EQ(Tweens::liveCount(), 0u);
+}
+
 TEST_F(TransformTweenTest, KillByTargetStopsOnlyThatObjectsTweens) {
   GameObject& a = make("A");
   GameObject& b = make("B");

@@ -217,9 +217,11 @@ int runDesktop(const Options& options) {
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
     std::string error;
-    auto window = platform::DesktopWindow::open(windowOptions, error);
+    bool noDisplay = true;
+    auto window = platform::DesktopWindow::open(windowOptions, error, &noDisplay);
     if (!window) {
-      std::fprintf(stderr, "%s", platform::noDisplayMessage(error).c_str());
+      const std::string message = noDisplay ? platform::noDisplayMessage(error) : platform::windowFailedMessage(error);
+      std::fprintf(stderr, "%s", message.c_str());
     } else {
       auto session = std::make_unique<DesktopSession>(options, *window);
       exitCode = session->run();

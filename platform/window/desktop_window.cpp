@@ -15,7 +15,8 @@ bool requestedVideoDriver(std::string_view driver) {
 }
 }  // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+  if (noDisplay) *noDisplay = true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -33,6 +34,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (noDisplay) *noDisplay = false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -101,6 +103,12 @@ std::string noDisplayMessage(const std::string& reason) {
          ").\n"
          "Run without a window:      halfpipe --headless\n"
          "Or under a virtual screen: xvfb-run -a -s \"-screen 0 1280x720x24\" halfpipe\n";
+}
+
+std::string windowFailedMessage(const std::string& reason) {
+  return "The game window could not open (" + reason +
+         ").\n"
+         "The game needs OpenGL 3.3; update the graphics driver, or run without a window: halfpipe --headless\n";
 }
 
 }  // namespace hp::platform

@@ -20,8 +20,10 @@ struct WindowOptions {
 class DesktopWindow {
  public:
   /// Opens the window and its context, or returns null with `error` saying why (no display,
-  /// no OpenGL 3.3).
-  static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& error);
+  /// no OpenGL 3.3). `noDisplay` tells the two apart: without a screen the player needs other
+  /// advice than with a screen that lacks OpenGL 3.3.
+  static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& error,
+                                             bool* noDisplay = nullptr);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -48,7 +50,9 @@ class DesktopWindow {
 /// SDL video drivers that show nothing on a screen.
 bool isHeadlessVideoDriver(std::string_view driver);
 
-/// What the player reads when no window can be opened.
+/// What the player reads when there is no screen to open a window on.
 std::string noDisplayMessage(const std::string& reason);
+/// What the player reads when a screen exists but the window or its OpenGL context fails.
+std::string windowFailedMessage(const std::string& reason);
 
 }  // namespace hp::platform

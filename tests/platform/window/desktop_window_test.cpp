@@ -19,5 +19,12 @@ TEST(DesktopWindow, NoDisplayMessageSaysWhyAndHowToRunWithoutOne) {
   EXPECT_NE(text.find("xvfb-run"), std::string::npos);
 }
 
+TEST(DesktopWindow, MissingOpenGlIsNotReportedAsAMissingScreen) {
+  const std::string text = windowFailedMessage("no OpenGL 3.3 core context: GLXBadFBConfig");
+  EXPECT_EQ(text.find("No display"), std::string::npos);
+  EXPECT_NE(text.find("OpenGL 3.3"), std::string::npos);
+  EXPECT_NE(text.find("--headless"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hp::platform

@@ -163,11 +163,15 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
         true);
   leftDown.setActive(false);
   GameObject& stack = box(scene, "ControlRows", desktop.transform(), {0, 0}, {0, 0}, {16, 44}, {360, 260});
-  stack.addComponent<VerticalStack>().spacing = 30;
-  std::vector<GameObject*> rows;
+  auto& rows = stack.addComponent<VerticalStack>();
+  rows.spacing = 30;
+  rows.panel = desktop.getComponent<RectTransform>();
+  rows.panelTop = 44;
+  rows.panelBottom = 10;
+  std::vector<GameObject*> hints;
   for (const TrickControl& control : kControls) {
-    rows.push_back(&hintRow(scene, stack.transform(), "Hint_" + std::string(trickIdentifier(control.trick)),
-                            control.keys, trickDisplayName(control.trick)));
+    hints.push_back(&hintRow(scene, stack.transform(), "Hint_" + std::string(trickIdentifier(control.trick)),
+                             control.keys, trickDisplayName(control.trick)));
   }
   hintRow(scene, stack.transform(), "Hint_Pause", "ESC", "Pause");
   auto& mac = desktop.addComponent<MacControlsUI>();
@@ -190,7 +194,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   for (std::size_t i = 0; i < std::size(kControls); ++i) {
     const TrickControl& control = kControls[i];
     if (!setup.unlocks || std::string(control.unlock).empty()) continue;
-    setup.unlocks->prefs.push_back({control.unlock, rows[i], buttons[i], false, control.usesMouse});
+    setup.unlocks->prefs.push_back({control.unlock, hints[i], buttons[i], false, control.usesMouse});
   }
   hud.macButtons = &desktop;
   hud.mobileButtons = &touch;
@@ -207,12 +211,13 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
       label(fill(scene, "TutorialInfo", infoBox.transform()), "", 26, TextAlignment::MiddleCenter, colors::kText, true);
   Text& verdict = label(box(scene, "TutorialVerdict", tutorial.transform(), {0.5f, 0}, {0.5f, 0}, {0, 222}, {400, 50}),
                         "", 40, TextAlignment::MiddleCenter, 0x7dff8a, true);
-  const ButtonSpot flipSpot = spotOf(Trick::ROTATE_VERTICAL);
-  GameObject& ring =
-      setup.touch ? box(scene, "TutorialHighlight", tutorial.transform(), {1, 1}, {0.5f, 0.5f},
-                        flipSpot.position + Vec2(-flipSpot.size / 2, -flipSpot.size / 2), {190, 190})
-                  : box(scene, "TutorialHighlight", tutorial.transform(), {0, 1}, {0, 0}, {28, -306}, {172, 34});
-  paint(ring, 0xffc83d, 0.45f, setup.touch ? 95.f : 8.f).raycastTarget = false;
+  // The highlight sits on the flip control itself (the key hint, or the touch button), so it is
+  // wherever that control is laid out; the tutorial shows it while it runs.
+  GameObject& flipControl = setup.touch ? *buttons.front() : *hints.front();
+  const Vec2 flipSize = flipControl.getComponent<RectTransform>()->sizeDelta;
+  GameObject& ring = box(scene, "TutorialHighlight", flipControl.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                         setup.touch ? Vec2(0) : Vec2(-105, 0), setup.touch ? flipSize + Vec2(36) : Vec2(160, 30));
+  paint(ring, 0xffc83d, 0.4f, setup.touch ? flipSize.x / 2 + 18 : 8).raycastTarget = false;
   auto& pulse = ring.addComponent<TweenAnimation>();
   pulse.kind = TweenAnimationKind::Scale;
   pulse.endValue = Vec3(1.18f, 1.18f, 1);
@@ -230,6 +235,10 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   tutorialLogic.tutBadFeedback = &soundFeedback(infoBox, sounds.wrong);
   tutorialLogic.tutBadFeedback->add<ScalePunchFeedback>().duration = 0.3f;
   out.tutorialLogic = &tutorialLogic;
+  auto& highlight = tutorial.addComponent<TutorialHighlight>();
+  highlight.tutorial = &tutorialLogic;
+  highlight.highlight = &ring;
+  ring.setActive(false);
   hud.tutorial = &tutorial;
 
   hud.inGameUi = {&inGame, &desktop, &touch, &tutorial};

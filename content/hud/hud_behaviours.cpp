@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/gameflow/xp_game_manager.h"
+#include "game/gameflow/xp_tutorial.h"
 
 namespace hp::content {
 
@@ -16,12 +17,22 @@ void VerticalStack::lateUpdate() {
     if (auto* rect = row.getComponent<RectTransform>()) rect->anchoredPosition.y = y;
     y += spacing;
   }
+  if (panel) panel->sizeDelta.y = panelTop + y + panelBottom;
 }
 
 void PausePanel::update() {
   const XPGameManager* manager = XPGameManager::instance.get();
   const bool paused = manager && manager->isPaused;
   if (panel && panel->activeSelf() != paused) panel->setActive(paused);
+}
+
+void TutorialHighlight::update() {
+  const bool running = tutorial && tutorial->runTutorial;
+  if (highlight && highlight->activeSelf() != running) highlight->setActive(running);
+}
+
+void TutorialHighlight::onDisable() {
+  if (highlight) highlight->setActive(false);
 }
 
 void RestartKey::update() {

@@ -6,7 +6,9 @@
 
 namespace hp {
 class GameObject;
-}
+class RectTransform;
+class XPTutorial;
+}  // namespace hp
 
 namespace hp::content {
 
@@ -15,6 +17,10 @@ namespace hp::content {
 class VerticalStack : public Component {
  public:
   float spacing = 30.0f;
+  /// When set, this panel's height follows the rows: `panelTop` above them, `panelBottom` below.
+  Ref<RectTransform> panel;
+  float panelTop = 0.0f;
+  float panelBottom = 0.0f;
   void lateUpdate() override;
 };
 
@@ -23,6 +29,16 @@ class PausePanel : public Component {
  public:
   Ref<GameObject> panel;
   void update() override;
+};
+
+/// Shows the tutorial's highlight (which sits on the flip control, outside the tutorial's own
+/// panel) exactly while the tutorial runs and its panel is up.
+class TutorialHighlight : public Component {
+ public:
+  Ref<XPTutorial> tutorial;
+  Ref<GameObject> highlight;
+  void update() override;
+  void onDisable() override;
 };
 
 /// On the game-over panel: R restarts the run at once, as the Restart button does.

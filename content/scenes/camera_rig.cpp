@@ -11,24 +11,24 @@ namespace hp::content {
 void CameraAnchor::lateUpdate() {
   if (!rider || !holder || !standAt || !lookAt) return;
   const Vec3 r = rider->position();
-  const float distance = holder->localPosition().x;
+  const float distance = holder->localPosition().x * distanceScale;
   const float along = r.z * followAlong;
   const float up = r.y * followUp;
   standAt->setPosition({distance, eyeHeight + up, along});
-  lookAt->setPosition({0, 1.0f + up * 1.05f, along * 1.1f});
+  lookAt->setPosition({0, 1.2f + up * 1.1f, along * 1.25f});
 }
 
 CameraRig buildCameraRig(Scene& scene, Transform& rider) {
   CameraRig rig;
   GameObject& cameraObject = scene.createObject("Main Camera");
   cameraObject.setTag("MainCamera");
-  cameraObject.transform().setPosition({-25, 3, 0});
+  cameraObject.transform().setPosition({-12.5f, 3, 0});
   rig.camera = &cameraObject.addComponent<Camera>();
   rig.camera->fieldOfView = 55;
   rig.camera->farClip = 400;
 
   GameObject& vcamObject = scene.createObject("CM vcam");
-  vcamObject.transform().setPosition({-25, 3, 0});
+  vcamObject.transform().setPosition({-12.5f, 3, 0});
   rig.virtualCamera = &vcamObject.addComponent<VirtualCamera>();
   rig.virtualCamera->lens.fieldOfView = 55;
   rig.virtualCamera->lens.farClip = 400;

@@ -234,26 +234,54 @@ void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
   // Gather whole subtrees, without duplicates (a root may also be a descendant of another).
   std::vector<GameObject*> doomed;
   std::unordered_set<GameObject*> seen;
-  for (GameObject* root : roots) {
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      if (!seen.insert(g).second) continue;
-      doomed.push_back(g);
-      for (Transform* c : g->transform_.children()) stack.push_back(&c->gameObject());
+  auto gather = [&](const std::vector<GameObject*>& from) {
+    std::vector<GameObject*> gathered;
+    for (GameObject* root : from) {
+      std::vector<GameObject*> stack{root};
+      while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!seen.insert(g).second) continue;
+        gathered.push_back(g);
+        for (Transform* c : g->transform_.children()) stack.push_back(&c->gameObject());
+      }
     }
-  }
-  for (GameObject* g : doomed) {
-    for (auto& c : g->components_) deactivateComponent(*c, true);
-  }
-  for (GameObject* g : doomed) {
-    for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      Component& c = *g->components_[i];
-      if (c.destroyed_) continue;
-      c.destroyed_ = true;
-      if (c.awoken_) c.onDestroy();
+    doomed.insert(doomed.end(), gathered.begin(), gathered.end());
+    return gathered;
+  };
+  // Index loops throughout: onDisable and onDestroy may add components to the dying objects, and
+  // those are disabled before they are destroyed like the rest.
+  auto endLives = [this](const std::vector<GameObject*>& objects) {
+    for (GameObject* g : objects) {
+      for (std::size_t i = 0; i < g->components_.size(); ++i) deactivateComponent(*g->components_[i], true);
     }
+    for (GameObject* g : objects) {
+      for (std::size_t i = 0; i < g->components_.size(); ++i) {
+        Component& c = *g->components_[i];
+        if (c.destroyed_) continue;
+        if (c.enabledCalled_) deactivateComponent(c, true);  // added by a hook since the pass above
+        c.destroyed_ = true;
+        if (c.awoken_) c.onDestroy();
+      }
+    }
+  };
+  endLives(gather(roots));
+  // Children the hooks made under dying objects go with their parents.
+  constexpr int kMaxPasses = 16;
+  for (int pass = 0;; ++pass) {
+    std::vector<GameObject*> late;
+    for (GameObject* g : doomed) {
+      for (Transform* c : g->transform_.children()) {
+        if (!seen.count(&c->gameObject())) late.push_back(&c->gameObject());
+      }
+    }
+    if (late.empty()) break;
+    if (pass == kMaxPasses) {
+      Debug::error("Objects kept making children while they were destroyed; " + std::to_string(late.size()) +
+                   " are left in the scene as roots");
+      break;
+    }
+    endLives(gather(late));
   }
   for (GameObject* g : doomed) {
     g->activeInHierarchy_ = false;

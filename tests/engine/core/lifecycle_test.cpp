@@ -131,6 +131,30 @@ TEST_F(LifecycleTest, TimedDestroyHappensOnTimeWhetherTheObjectIsActiveOrNot) {
   EXPECT_EQ(only("Showing.").back(), "onDestroy");
 }
 
+// As it goes, leaves a marker component on its own object and a child object under it.
+class LeavesTraces : public Component {
+ public:
+  explicit LeavesTraces(Journal& journal) : journal_(journal) {}
+  void onDisable() override { gameObject().addComponent<Recorder>(journal_); }
+  void onDestroy() override { make().addComponent<Recorder>(journal_); }
+
+ private:
+  GameObject& make() { return GameObject::create("Trace", &transform()); }
+  Journal& journal_;
+};
+
+TEST_F(LifecycleTest, WhatADyingObjectAddsToItselfAsItGoesDiesWithIt) {
+  GameObject& crate = make("Crate");
+  crate.addComponent<LeavesTraces>(journal);
+  frame();
+  journal.clear();
+  destroy(crate);
+  frame();
+  EXPECT_EQ(only("Crate."), (std::vector<std::string>{"awake", "onEnable", "onDisable", "onDestroy"}));
+  EXPECT_EQ(only("Trace."), (std::vector<std::string>{"awake", "onEnable", "onDisable", "onDestroy"}));
+  EXPECT_EQ(scene().objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyTakesDescendantsAndRunsOnce) {
   GameObject& parent = make("P");
   parent.addComponent<Recorder>(journal);

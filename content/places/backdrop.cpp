@@ -26,10 +26,11 @@ const std::shared_ptr<Mesh>& roofMesh() {
 }
 }  // namespace
 
-void building(Scenery& s, const Vec3& base, const Vec3& size, const Color& wall, const Color& windows) {
+void building(Scenery& s, const Vec3& base, const Vec3& size, const Color& wall, const Color& windows,
+              int floorsPerBand) {
   s.box(base, size, wall);
   const int floors = std::max(1, int(size.y / 3.2f));
-  for (int f = 0; f < floors; ++f) {
+  for (int f = 0; f < floors; f += std::max(1, floorsPerBand)) {
     const float y = base.y + 1.1f + float(f) * 3.2f;
     if (y + 1.3f > base.y + size.y) break;
     // One band round the floor, a hair proud of every wall.

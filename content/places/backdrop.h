@@ -8,8 +8,10 @@ namespace hp::content {
 
 namespace backdrop {
 
-/// A block with a band of windows per floor on each face and a parapet round the roof.
-void building(Scenery& s, const Vec3& base, const Vec3& size, const Color& wall, const Color& windows);
+/// A block with a band of windows round every `floorsPerBand`-th floor and a parapet round the
+/// roof.
+void building(Scenery& s, const Vec3& base, const Vec3& size, const Color& wall, const Color& windows,
+              int floorsPerBand = 1);
 /// A round-crowned street tree.
 void roundTree(Scenery& s, const Vec3& base, float height, const Color& leaves);
 /// A pine of stacked cones.

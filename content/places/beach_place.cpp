@@ -23,11 +23,11 @@ PlaceLook beachLook() {
   look.sunPitch = 30;
   look.sunYaw = 75;
   look.shadowStrength = 0.55f;
-  look.pipe.surface = Color::fromRgb(0xd9a066);
-  look.pipe.bottom = Color::fromRgb(0xc98f55);
-  look.pipe.sides = Color::fromRgb(0x7f4f24);
+  look.pipe.surface = Color::fromRgb(0x48bfe3);
+  look.pipe.bottom = Color::fromRgb(0x3aa7cf);
+  look.pipe.sides = Color::fromRgb(0x16536e);
   look.pipe.coping = Color::fromRgb(0xf8f9fa);
-  look.pipe.rail = Color::fromRgb(0x00b4d8);
+  look.pipe.rail = Color::fromRgb(0xff6b6b);
   return look;
 }
 
@@ -45,7 +45,7 @@ void buildShore(Transform& root, std::shared_ptr<Material> material) {
 
   // The setting sun, bright on its own.
   GameObject& sun = GameObject::create("SunDisc", &root);
-  sun.transform().setLocalPosition({180, 14, -30});
+  sun.transform().setLocalPosition({190, 5, -70});
   auto glow = std::make_shared<Material>("BeachSunDisc", Color::fromRgb(0xffd6a0), Color::fromRgb(0xffb36b));
   auto& disc = sun.addComponent<MeshRenderer>(meshes::sphere(9, 12, 8), glow);
   disc.castShadows = false;
@@ -144,7 +144,7 @@ GameObject& buildBeach(Transform* parent) {
   const HalfPipeShape shape = pipeShapeOf("Beach");
   PlaceFrame frame = beginPlace(parent, "Beach", shape, beachLook(), beachHeightRows());
   Transform& root = frame.root->transform();
-  addGround(root, {0, 0, 0}, {46, 170}, Color::fromRgb(0xedc98e), frame.material);
+  addGround(root, {0, 0, 0}, {46, 170}, Color::fromRgb(0xf2dcb0), frame.material);
   buildShore(root, frame.material);
   buildBeachFront(root, frame.material);
   buildLifeguardHut(root, frame.material);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/places/backdrop.h"
 #include "content/places/fire_on_landing.h"
 #include "content/places/height_tables.h"
@@ -33,7 +35,7 @@ void buildStreet(Transform& root, std::shared_ptr<Material> material) {
   s.box({16, -0.02f, 0}, {4, 0.12f, 150}, Color::fromRgb(0xb9b6ad));  // pavement
   s.box({22, -0.02f, 0}, {8, 0.04f, 150}, Color::fromRgb(0x34373e));  // road
   for (float z = -72; z < 72; z += 6) s.box({22, 0.02f, z}, {0.25f, 0.02f, 2.8f}, Color::fromRgb(0xf2f2f2));
-  s.box({-18, -0.02f, 0}, {30, 0.03f, 26}, Color::fromRgb(0x6a707c));  // plaza before the pipe
+  s.box({-20, -0.03f, 0}, {25, 0.02f, 26}, Color::fromRgb(0x6a707c));  // plaza before the pipe
   for (float z : {-26.0f, -13.0f, 13.0f, 26.0f}) backdrop::roundTree(s, {15, 0, z + 3}, 5.5f, Color::fromRgb(0x3fa34d));
   for (float z : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
     backdrop::streetLamp(s, {17.4f, 0, z}, Color::fromRgb(0x2d3142), Color::fromRgb(0xffe8a3));
@@ -52,22 +54,25 @@ void buildSkyline(Transform& root, std::shared_ptr<Material> material) {
   float z = -78;
   for (int i = 0; z < 78; ++i) {
     const float width = rng.range(9.0f, 15.0f);
-    const float height = rng.range(12.0f, 34.0f);
+    // Lower in the middle of the view, so the sky shows above the pipe.
+    const float middle = std::fabs(z) < 30 ? 0.6f : 1.0f;
+    const float height = rng.range(10.0f, 26.0f) * middle + 4;
     const float depth = rng.range(10.0f, 16.0f);
     const Color wall = Color::fromRgb(walls[i % 8]);
-    backdrop::building(s, {36 + depth * 0.5f + rng.range(0.0f, 4.0f), 0, z + width * 0.5f}, {depth, height, width},
-                       wall, Color::fromRgb(0x1f3b57));
-    if (i % 3 == 1)
-      s.cylinder({38 + depth * 0.5f, height + 0.5f, z + width * 0.5f}, 1.2f, 2.2f, Color::fromRgb(0x7a6a5a), 8);
+    backdrop::building(s, {40 + depth * 0.5f, 0, z + width * 0.5f}, {depth, height, width}, wall,
+                       Color::fromRgb(0x1f3b57), 2);
+    if (i % 3 == 1) {
+      s.cylinder({42 + depth * 0.5f, height + 0.5f, z + width * 0.5f}, 1.2f, 2.2f, Color::fromRgb(0x7a6a5a), 8);
+    }
     z += width + rng.range(0.5f, 2.0f);
   }
   // A second, taller row far behind.
   z = -90;
   for (int i = 0; z < 90; ++i) {
     const float width = rng.range(14.0f, 22.0f);
-    const float height = rng.range(30.0f, 55.0f);
-    backdrop::building(s, {75, 0, z + width * 0.5f}, {16, height, width}, Color::fromRgb(walls[(i + 3) % 8]),
-                       Color::fromRgb(0x29425e));
+    const float height = rng.range(22.0f, 40.0f);
+    backdrop::building(s, {85, 0, z + width * 0.5f}, {16, height, width}, Color::fromRgb(walls[(i + 3) % 8]),
+                       Color::fromRgb(0x29425e), 3);
     z += width + 3;
   }
   // Side blocks framing the view.
@@ -132,7 +137,7 @@ void buildMovers(Transform& root, std::shared_ptr<Material> material) {
   MoverSettings cleaner;
   cleaner.speed = 0.8f;
   cleaner.rotationSpeed = 0;
-  buildMover(root, "WindowCleaner", {{35.2f, 3, -30}, {35.2f, 22, -30}}, cradle, material, cleaner);
+  buildMover(root, "WindowCleaner", {{39.3f, 2, -30}, {39.3f, 11, -30}}, cradle, material, cleaner);
 }
 
 void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Material> material) {

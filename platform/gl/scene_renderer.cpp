@@ -69,7 +69,9 @@ bool SceneRenderer::renderShadowMap(const RenderLight& light, Mat4& lightViewPro
   fitted.encapsulate(glm::clamp(casters.max, scene.min - margin, scene.max + margin));
   lightViewProjection = directionalShadowMatrix(light.direction, fitted);
 
-  const int size = shadowMapSize(glm::length(fitted.size()) * 0.5f);
+  const float radius = std::max(glm::length(fitted.size()) * 0.5f, 0.5f);
+  const int size = shadowMapSize(radius);
+  shadowTexelWorld_ = 2.0f * radius / float(size);
   if (size != shadowSize_) {
     if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -170,6 +172,7 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   mesh_->set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+  mesh_->set("uShadowNormalOffset", shadows ? 1.5f * shadowTexelWorld_ : 0.0f);
   mesh_->set("uCameraPosition", view.position);
   mesh_->set("uFogColor", rgb(frame.fog.color));
   mesh_->set("uFogDensity", std::max(frame.fog.density, 0.0f));

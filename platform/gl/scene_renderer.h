@@ -49,6 +49,7 @@ class SceneRenderer {
   std::vector<Visible> visible_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
+  float shadowTexelWorld_ = 0;  // world units one shadow-map texel covers
 };
 
 }  // namespace hp::platform

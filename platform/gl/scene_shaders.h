@@ -44,6 +44,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
@@ -53,7 +54,9 @@ void main() {
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
-  vLightClip = uLightViewProjection * world;
+  // The shadow lookup starts a little off the surface, along its normal, so faces the light
+  // grazes do not shadow themselves in saw-teeth (the offset is about a shadow-map texel).
+  vLightClip = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
   gl_Position = uViewProjection * world;
 })";
 
@@ -83,7 +86,7 @@ uniform float uBlurScale;
 float shadowFactor(float facing) {
   vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = mix(0.004, 0.0008, facing);
+  float bias = mix(0.002, 0.0005, facing);
   // One comparison tap: the linear-filtered shadow sampler already blends the 2x2 texels
   // around it, which is all the softening a low-poly scene needs.
   float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "app/demo_scene.h"
+#include "content/autoplay/autoplay_bot.h"
+#include "content/scenes/game_scenes.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/replay_player.h"
 #include "engine/prefs/game_prefs.h"
@@ -42,13 +45,20 @@ bool prepareWorld(World& world, const Options& options) {
   installSaves(world, options);
   world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
   registerDemoScene(world);
+  content::registerGameScenes(world, content::GameOptions{.touch = options.touch});
   if (!options.replayFile.empty() && !startReplay(world, options.replayFile)) return false;
   if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
+  if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));
   return true;
 }
 
 std::string startSceneName(const Options& options) {
-  return options.scene.empty() ? std::string(kDemoSceneName) : options.scene;
+  return options.scene.empty() ? std::string(content::kStartLoaderScene) : options.scene;
+}
+
+bool enterStartScene(World& world, const Options& options) {
+  if (!options.scene.empty()) return world.sceneManager().loadSceneImmediately(options.scene);
+  return content::startGame(world);
 }
 
 }  // namespace hp::app

@@ -14,7 +14,10 @@ namespace hp::app {
 /// Prepares `world`; false (after an error line) when the run cannot start, e.g. a bad replay.
 bool prepareWorld(World& world, const Options& options);
 
-/// The scene the run starts in: --scene when given, otherwise the game's own start.
+/// Builds the first scene: --scene when given, otherwise the game's own start (first-launch
+/// defaults, then the loading scene into the game). False after an error line when unknown.
+bool enterStartScene(World& world, const Options& options);
+/// The name of the first scene (--scene, or the loading scene the game starts in).
 std::string startSceneName(const Options& options);
 
 }  // namespace hp::app

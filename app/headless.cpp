@@ -10,7 +10,7 @@ namespace hp::app {
 int runHeadless(const Options& options) {
   World world(options.seed);
   if (!prepareWorld(world, options)) return 2;
-  if (!world.sceneManager().loadSceneImmediately(startSceneName(options))) return 2;
+  if (!enterStartScene(world, options)) return 2;
   const int frames = options.frames < 0 ? 600 : options.frames;
   world.stepFrames(frames);
   Debug::log("Headless run finished after " + std::to_string(world.time().frameCount) + " frames");

@@ -150,7 +150,7 @@ int DesktopSession::run() {
   world_.get<AudioManager>();
 
   platform::registerDisplayTestScenes(world_);
-  if (!world_.sceneManager().loadSceneImmediately(startSceneName(options_))) return 2;
+  if (!enterStartScene(world_, options_)) return 2;
 
   int frames = options_.frames;
   if (frames == 0) {

@@ -134,8 +134,8 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
     }
   }
   for (float z : {-4.0f, -1.8f, 0.4f, 2.6f, 4.6f}) {
-    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(9.0f, 11.5f), 0, z}, -90, randomSpectatorLook(rng),
-                   moods[std::size_t(n) % moods.size()], material);
+    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(13.0f, 15.0f), 0, z}, -90,
+                   randomSpectatorLook(rng), moods[std::size_t(n) % moods.size()], material);
     ++n;
   }
 }

@@ -154,8 +154,8 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
     }
   }
   for (float z : {-2.5f, -0.6f, 1.4f, 3.0f}) {
-    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(9.5f, 11.0f), 0, z}, -90, randomSpectatorLook(rng),
-                   moods[std::size_t(n) % moods.size()], material);
+    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(13.0f, 14.5f), 0, z}, -90,
+                   randomSpectatorLook(rng), moods[std::size_t(n) % moods.size()], material);
     ++n;
   }
 }

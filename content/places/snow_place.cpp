@@ -139,7 +139,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
     }
   }
   for (float z : {-2.0f, 0.5f, 2.8f}) {
-    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(10.0f, 11.5f), 0, z}, -90,
+    buildSpectator(root, "Spectator" + std::to_string(n), {rng.range(13.5f, 15.0f), 0, z}, -90,
                    randomSpectatorLook(rng), moods[std::size_t(n) % moods.size()], material);
     ++n;
   }

@@ -39,6 +39,16 @@ Mat4 directionalShadowMatrix(const Vec3& direction, const Bounds& scene) {
   return glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * view;
 }
 
+Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& forward, float ahead, float reach) {
+  if (visible.empty()) return visible;
+  const Vec3 focus = eye + forward * ahead;
+  Bounds region;
+  region.min = glm::max(visible.min, focus - Vec3(reach));
+  region.max = glm::min(visible.max, focus + Vec3(reach));
+  if (region.min.x > region.max.x || region.min.y > region.max.y || region.min.z > region.max.z) return Bounds{};
+  return region;
+}
+
 int shadowMapSize(float sceneRadius) {
   const float wanted = sceneRadius * 2.0f * 48.0f;
   int size = 512;

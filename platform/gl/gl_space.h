@@ -32,6 +32,12 @@ class Frustum {
 /// along `direction`; texels are spent only on what the scene covers.
 Mat4 directionalShadowMatrix(const Vec3& direction, const Bounds& scene);
 
+/// The part of `visible` that receives shadows: what lies within `reach` world units of a
+/// point `ahead` units in front of the eye, so a whole city in view does not spread the shadow
+/// map thin over buildings far away. Empty when nothing visible is that close.
+Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& forward, float ahead = 15.0f,
+                            float reach = 35.0f);
+
 /// A shadow map edge in texels for a scene of `sceneRadius` world units: about 48 texels per
 /// unit, a power of two between 512 and 2048.
 int shadowMapSize(float sceneRadius);

@@ -52,10 +52,12 @@ void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection
   glDepthFunc(GL_LESS);
 }
 
-bool SceneRenderer::renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats) {
+bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& light, Mat4& lightViewProjection,
+                                    DrawStats& stats) {
   // The shadow frustum covers what is drawn this frame plus whatever casts onto it.
-  Bounds scene;
-  for (const Visible& v : visible_) scene.encapsulate(v.item->mesh->bounds().transformed(v.item->localToWorld));
+  Bounds visible;
+  for (const Visible& v : visible_) visible.encapsulate(v.item->mesh->bounds().transformed(v.item->localToWorld));
+  const Bounds scene = shadowReceiverRegion(visible, view.position, view.rotation * axes::forward);
   if (scene.empty()) return false;
   Bounds casters;
   for (const RenderItem& item : drawList_) {
@@ -144,7 +146,7 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   const RenderLight* light = frame.lights.empty() ? nullptr : &frame.lights.front();
   Mat4 lightViewProjection(1.0f);
   const bool shadows = light && light->shadows && view.settings.shadows && depth_.valid() &&
-                       renderShadowMap(*light, lightViewProjection, stats);
+                       renderShadowMap(view, *light, lightViewProjection, stats);
   mesh_ = &meshProgram(shadows, frame.fog.enabled, blurScale > 0);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);

@@ -32,7 +32,7 @@ class SceneRenderer {
     float distance;
   };
   void drawSky(const RenderFrame& frame, const Mat4& viewProjection, float blurScale);
-  bool renderShadowMap(const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats);
+  bool renderShadowMap(const RenderView& view, const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats);
   void drawItem(const RenderItem& item, DrawStats& stats);
 
   /// The lit-mesh program with just the features this frame uses compiled in.

@@ -108,3 +108,29 @@ TEST(GlSpace, ShadowMapGrowsWithTheSceneWithinLimits) {
 
 }  // namespace
 }  // namespace hp::platform
+
+namespace hp::platform {
+namespace {
+
+TEST(GlSpace, ShadowsAreSpentNearWhereTheCameraLooks) {
+  Bounds city;
+  city.encapsulate(Vec3(-200, 0, -200));
+  city.encapsulate(Vec3(200, 60, 200));
+  const Bounds near = shadowReceiverRegion(city, {0, 2, 0}, {0, 0, 1}, 15, 35);
+  EXPECT_NEAR(near.min.z, -20, 1e-4);
+  EXPECT_NEAR(near.max.z, 50, 1e-4);
+  EXPECT_NEAR(near.min.y, 0, 1e-4) << "never beyond what is visible";
+  Bounds small;
+  small.encapsulate(Vec3(-1, 0, 5));
+  small.encapsulate(Vec3(1, 1, 7));
+  const Bounds kept = shadowReceiverRegion(small, {0, 2, 0}, {0, 0, 1});
+  EXPECT_EQ(kept.min, small.min);
+  EXPECT_EQ(kept.max, small.max);
+  Bounds far;
+  far.encapsulate(Vec3(0, 0, 500));
+  far.encapsulate(Vec3(1, 1, 501));
+  EXPECT_TRUE(shadowReceiverRegion(far, {0, 2, 0}, {0, 0, 1}).empty());
+}
+
+}  // namespace
+}  // namespace hp::platform

@@ -33,6 +33,7 @@ std::shared_ptr<AnimationClip> idleClip() {
   clip->rotationKey("ArmR", 0, Vec3(0, 0, 6))
       .rotationKey("ArmR", 1.5f, Vec3(0, 0, 10))
       .rotationKey("ArmR", 3, Vec3(0, 0, 6));
+  clip->positionKey("Body", 0, Vec3(0));  // back down after a cheer
   clip->rotationKey("Body", 0, Vec3(0, -4, 0))
       .rotationKey("Body", 1.5f, Vec3(0, 4, 0))
       .rotationKey("Body", 3, Vec3(0, -4, 0));

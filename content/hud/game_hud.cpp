@@ -179,10 +179,13 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   mac.leftDown = &leftDown;
   mac.pauseButton = out.pauseButton;
 
-  GameObject& leftInfo = box(scene, "LeftButtonInfo", inGame.transform(), {0, 1}, {0, 1}, {24, -356}, {420, 30});
+  // Just above the controls it speaks of: the key hints, or the left thumb's buttons.
+  GameObject& leftInfo = setup.touch
+                             ? box(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 30})
+                             : box(scene, "LeftButtonInfo", desktop.transform(), {0, 0}, {0, 1}, {4, -6}, {420, 30});
   hud.leftButtonInfo =
-      &label(leftInfo, "Hold the left mouse button for grabs", 18, TextAlignment::MiddleLeft, colors::kAccent, true);
-  if (setup.touch) hud.leftButtonInfo->setText("Left thumb: grab tricks");
+      &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : "Hold the left mouse button for grabs", 18,
+             TextAlignment::MiddleLeft, colors::kAccent, true);
   leftInfo.setActive(false);
 
   // Touch: the trick buttons, named as the rider reads them.

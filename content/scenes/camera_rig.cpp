@@ -22,13 +22,13 @@ CameraRig buildCameraRig(Scene& scene, Transform& rider) {
   CameraRig rig;
   GameObject& cameraObject = scene.createObject("Main Camera");
   cameraObject.setTag("MainCamera");
-  cameraObject.transform().setPosition({-12.5f, 3, 0});
+  cameraObject.transform().setPosition({-10.5f, 3, 0});
   rig.camera = &cameraObject.addComponent<Camera>();
   rig.camera->fieldOfView = 55;
   rig.camera->farClip = 400;
 
   GameObject& vcamObject = scene.createObject("CM vcam");
-  vcamObject.transform().setPosition({-12.5f, 3, 0});
+  vcamObject.transform().setPosition({-10.5f, 3, 0});
   rig.virtualCamera = &vcamObject.addComponent<VirtualCamera>();
   rig.virtualCamera->lens.fieldOfView = 55;
   rig.virtualCamera->lens.farClip = 400;

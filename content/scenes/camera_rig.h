@@ -30,7 +30,7 @@ class CameraAnchor : public Component {
   float followUp = 0.7f;
   float eyeHeight = 2.2f;
   /// Metres of camera distance per unit of the holder's x.
-  float distanceScale = 0.5f;
+  float distanceScale = 0.42f;
 
   void lateUpdate() override;
 };

@@ -1,0 +1,105 @@
+#include "content/riders/rider_poses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/riders/rider_model.h"
+#include "content/riders/rider_roster.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "game/ride/trick.h"
+#include "tests/support/world_fixture.h"
+
+namespace hp::test {
+
+namespace {
+
+using content::RiderJoint;
+
+class RiderPoses : public WorldTest {
+ protected:
+  void SetUp() override {
+    content::registerRiderControllers(*world);
+    GameObject& man = make("Man");
+    for (const content::RiderLook& look : content::riderLooks()) {
+      content::buildRiderModel(scene(), man.transform(), look);
+    }
+    animator = &man.addComponent<Animator>();
+    animator->loadController(content::kScooterController);
+    this->man = &man;
+  }
+
+  /// Each joint's local rotation for every rider, after `seconds` in the current state.
+  std::vector<Quat> pose(float seconds) {
+    frames(int(seconds * 60));
+    std::vector<Quat> all;
+    for (const content::RiderLook& look : content::riderLooks()) {
+      for (RiderJoint joint : content::kRiderJoints) {
+        Transform* t = findJoint(look.name, joint);
+        all.push_back(t ? t->localRotation() : Quat(0, 0, 0, 0));
+      }
+    }
+    return all;
+  }
+
+  Transform* findJoint(const std::string& rider, RiderJoint joint) {
+    for (const auto& object : scene().objects()) {
+      if (object->name() == content::riderJointName(rider, joint)) return &object->transform();
+    }
+    return nullptr;
+  }
+
+  static float largestTurn(const std::vector<Quat>& a, const std::vector<Quat>& b) {
+    float largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, angleBetween(a[i], b[i]));
+    return largest;
+  }
+
+  GameObject* man = nullptr;
+  Animator* animator = nullptr;
+};
+
+TEST_F(RiderPoses, EveryRiderHasEveryJointAndTheRideMovesThemAll) {
+  const std::vector<Quat> riding = pose(0.5f);
+  for (const content::RiderLook& look : content::riderLooks()) {
+    for (RiderJoint joint : content::kRiderJoints) {
+      EXPECT_NE(findJoint(look.name, joint), nullptr) << content::riderJointName(look.name, joint);
+    }
+  }
+  EXPECT_EQ(animator->currentStateName(), "Ride");
+  EXPECT_GT(largestTurn(riding, std::vector<Quat>(riding.size(), Quat(1, 0, 0, 0))), 20.0f);
+}
+
+TEST_F(RiderPoses, EachTrickTriggerHoldsItsOwnClearlyDifferentPose) {
+  const std::vector<Quat> riding = pose(0.5f);
+  std::vector<std::vector<Quat>> held;
+  for (int value = 1; value <= 9; ++value) {
+    const std::string trick(trickIdentifier(static_cast<Trick>(value)));
+    animator->setTrigger(trick);
+    std::vector<Quat> at = pose(0.5f);
+    EXPECT_EQ(animator->currentStateName(), trick);
+    EXPECT_GT(largestTurn(at, riding), 25.0f) << trick << " looks like riding";
+    for (std::size_t other = 0; other < held.size(); ++other) {
+      EXPECT_GT(largestTurn(at, held[other]), 15.0f)
+          << trick << " looks like " << trickIdentifier(static_cast<Trick>(other + 1));
+    }
+    held.push_back(at);
+    // Played on, the trick eases back into the ride.
+    frames(90);
+    EXPECT_EQ(animator->currentStateName(), "Ride") << trick;
+  }
+}
+
+TEST_F(RiderPoses, LandingCrouchesAndReturnsToTheRide) {
+  const std::vector<Quat> riding = pose(0.5f);
+  animator->setTrigger(content::kLandTrigger);
+  EXPECT_GT(largestTurn(pose(0.2f), riding), 25.0f);
+  frames(60);
+  EXPECT_EQ(animator->currentStateName(), "Ride");
+}
+
+}  // namespace
+
+}  // namespace hp::test

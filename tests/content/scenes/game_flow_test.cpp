@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_kit.h"
+#include "game/frontend/xp_player_manager.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/gameflow/xp_ui_man.h"
+#include "game/persistence/xp_settings.h"
+#include "tests/content/scenes/scenes_fixture.h"
+
+namespace hp::test {
+
+namespace {
+
+class GameFlow : public GameScenesTest {
+ protected:
+  XPGameManager& enterGame(bool touch = false) {
+    registerScenes(touch);
+    EXPECT_TRUE(world->sceneManager().loadSceneImmediately("BuildLevel1"));
+    frames(2);
+    return *XPGameManager::instance;
+  }
+  GameObject* object(const std::string& name) { return world->findObject(name, true); }
+  bool shown(const std::string& name) {
+    GameObject* o = object(name);
+    return o && o->activeInHierarchy();
+  }
+  UiEventSystem& ui() { return world->get<UiEventSystem>(); }
+};
+
+TEST_F(GameFlow, TheStartWritesTheFirstLaunchChoiceAndRidesTheChosenRider) {
+  registerScenes();
+  ASSERT_TRUE(content::startGame(*world));
+  EXPECT_EQ(activeScene(), "LoaderStart");
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 240));
+  EXPECT_EQ(Prefs::getString("AAA_Players_SelectedMenuItem", ""), "Dom");
+  frames(2);
+  EXPECT_TRUE(shown("Dom"));
+  for (const char* other : {"Anna", "Dawn", "Jai", "Kyle", "Lee", "Lucy"}) EXPECT_FALSE(shown(other)) << other;
+  EXPECT_TRUE(XPGameManager::instance->isPlaying);
+}
+
+TEST_F(GameFlow, TouchButtonsAreTheTricksNamesAndOnlyOwnedOnesShow) {
+  Prefs::setInt("AAA_Superman", 1);
+  XPGameManager& game = enterGame(true);
+  EXPECT_TRUE(game.isMobile);
+  EXPECT_FALSE(shown("DesktopControls"));
+  EXPECT_TRUE(shown("ROTATE_VERTICAL"));
+  EXPECT_TRUE(shown("SUPERMAN"));
+  for (const char* locked : {"ROTATE_HORIZONTAL", "NO_FOOTER", "TAIL_GRAB", "ONE_HANDER", "TAIL_WHIP", "NO_HANDER"}) {
+    EXPECT_FALSE(shown(locked)) << locked;
+  }
+  ASSERT_TRUE(ui().pointerDown("SUPERMAN"));
+  frame();
+  EXPECT_EQ(XPUIMan::instance->currentButtonDown, "SUPERMAN");
+  ASSERT_TRUE(ui().pointerUp("SUPERMAN"));
+  frame();
+  EXPECT_EQ(XPUIMan::instance->currentButtonDown, "");
+}
+
+TEST_F(GameFlow, TheDesktopHintsListOnlyOwnedTricks) {
+  Prefs::setInt("AAA_Tail Grab", 1);
+  enterGame();
+  EXPECT_TRUE(shown("DesktopControls"));
+  EXPECT_FALSE(shown("TouchControls"));
+  EXPECT_TRUE(shown("Hint_ROTATE_VERTICAL"));
+  EXPECT_TRUE(shown("Hint_TAIL_GRAB"));
+  EXPECT_FALSE(shown("Hint_SUPERMAN"));
+  EXPECT_TRUE(shown("LeftButtonInfo"));
+}
+
+TEST_F(GameFlow, ThePauseButtonAndEscapePauseAndThePanelListsTheKeys) {
+  XPGameManager& game = enterGame();
+  ASSERT_TRUE(ui().click("PauseButton"));
+  frames(2);
+  EXPECT_TRUE(game.isPaused);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(shown("PausePanel"));
+  ASSERT_TRUE(ui().click("ResumeButton"));
+  frames(2);
+  EXPECT_FALSE(game.isPaused);
+  EXPECT_FALSE(shown("PausePanel"));
+  Input::pressKey(KeyCode::Escape);
+  frames(3);
+  Input::releaseKey(KeyCode::Escape);
+  frame();
+  EXPECT_TRUE(game.isPaused);
+}
+
+TEST_F(GameFlow, AfterACrashTheResultsShowAndRRidesAgain) {
+  XPGameManager& game = enterGame();
+  game.EndGame();
+  frames(3 * 60 + 5);
+  EXPECT_TRUE(UiKit::isShown("Win", "WinMenu"));
+  frames(60);
+  EXPECT_EQ(object("GameOverScoreText")->getComponent<Text>()->text(), "0");
+  EXPECT_EQ(object("GameOverCoinsText")->getComponent<Text>()->text(), "0");
+  EXPECT_FALSE(shown("InGameUI"));
+  Input::pressKey(KeyCode::R);
+  frame();
+  Input::releaseKey(KeyCode::R);
+  ASSERT_TRUE(runUntilScene("Ads", 10));
+  EXPECT_EQ(XPSettings::CurrentLevelToLoad, "BuildLevel1");
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 200));
+  frames(2);
+  EXPECT_TRUE(shown("InGameUI"));
+  EXPECT_FALSE(UiKit::isShown("Win", "WinMenu"));
+}
+
+TEST_F(GameFlow, PlayOnThePlainMainMenuLeadsToTheGame) {
+  registerScenes();
+  ASSERT_TRUE(world->sceneManager().loadSceneImmediately("MainMenu"));
+  frame();
+  ASSERT_TRUE(ui().click("MenuStartButton"));
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 240));
+}
+
+}  // namespace
+
+}  // namespace hp::test

@@ -51,7 +51,8 @@ void FeedbackPlayer::stop() {
 
 void FeedbackPlayer::tick() {
   bool allEnded = true;
-  for (std::size_t i = 0; i < steps_.size() && playing_; ++i) {
+  // Only the steps scheduled by play(): one added since waits for the next play.
+  for (std::size_t i = 0; i < timing_.size() && playing_; ++i) {
     Timing& t = timing_[i];
     FeedbackStep& s = *steps_[i];
     if (!t.begun && time_ >= t.start) {

@@ -17,6 +17,7 @@ class FeedbackPlayer : public Component {
   /// Runs in real time, so feedbacks still play while the game is paused.
   bool useUnscaledTime = false;
 
+  /// A step added while playing takes part from the next play().
   template <class T>
   T& add() {
     auto step = std::make_unique<T>();

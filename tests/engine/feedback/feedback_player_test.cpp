@@ -72,6 +72,20 @@ TEST_F(FeedbackPlayerTest, StepsRunInOrderEachAfterThePreviousPlusItsDelay) {
                                                      "B done", "D begins 128", "D done"}));
 }
 
+TEST_F(FeedbackPlayerTest, AStepAddedWhilePlayingWaitsForTheNextPlay) {
+  step("A", 0, 0.25f);
+  player->play();
+  frames(5);
+  step("Late", 0, 0.1f);
+  frames(30);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"A begins 0", "A done"}));
+  journal.lines.clear();
+  player->play();
+  frames(40);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"A begins 58", "A done", "Late begins 83", "Late done"}));
+}
+
 TEST_F(FeedbackPlayerTest, StopCutsRunningStepsShortAndLaterOnesNeverBegin) {
   step("A", 0, 1);
   step("B", 0, 1);

@@ -15,8 +15,12 @@ std::vector<TextAnimationStep> AnimatedText::fadeIn(float duration) {
 void AnimatedText::play() {
   step_ = 0;
   stepTime_ = 0.0f;
-  playing_ = !steps.empty();
-  if (playing_) applyStep(0.0f);
+  if (steps.empty()) {
+    stop();
+    return;
+  }
+  playing_ = true;
+  applyStep(0.0f);
 }
 
 void AnimatedText::stop() {
@@ -31,6 +35,11 @@ void AnimatedText::onEnable() {
 
 void AnimatedText::update() {
   if (!playing_) return;
+  // The steps are open to content: replaced by fewer while playing, the animation ends at rest.
+  if (step_ >= int(steps.size())) {
+    stop();
+    return;
+  }
   stepTime_ += unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   // Steps of no length pass at once; a long frame may cross several steps.
   while (stepTime_ >= steps[step_].duration) {

@@ -68,6 +68,22 @@ TEST_F(TextTest, AnimatedTextRestartsFromItsFirstStep) {
   EXPECT_NEAR(fading.effectiveColor().a, 0.5f, 1e-4f);
 }
 
+TEST_F(TextTest, AnimatedTextWhoseStepsAreReplacedMidPlayStopsAtRest) {
+  // Content swaps the animation of a text that is still playing the old one.
+  auto& text = box("Score", {0, 0}, {100, 20}).addComponent<AnimatedText>(AnimatedText::pop(0.5f));
+  text.play();
+  frames(20);
+  ASSERT_EQ(text.currentStep(), 1);
+  text.steps = AnimatedText::fadeIn(0.2f);
+  frames(20);
+  text.steps.clear();
+  text.play();
+  frames(2);
+  EXPECT_FALSE(text.isPlaying());
+  EXPECT_EQ(scaleOf(text), 1.0f);
+  EXPECT_EQ(text.animatedAlpha(), 1.0f);
+}
+
 TEST_F(TextTest, AnimatedTextFollowsGameTimeUnlessToldOtherwise) {
   auto& text = box("Info", {0, 0}, {100, 20}).addComponent<AnimatedText>(AnimatedText::pop(0.5f));
   Time::setTimeScale(0);

@@ -70,6 +70,13 @@ void buildBeachFront(Transform& root, std::shared_ptr<Material> material) {
   for (int i = 0; i < 5; ++i) {
     s.box({19.0f, -0.01f, -24.5f + 13.0f * float(i)}, {1.0f, 0.03f, 2.0f}, Color::fromRgb(canopies[(i + 2) % 5]));
   }
+  // The sand before the pipe: damp patches, a beach ball and a surfboard stuck upright.
+  for (const Vec3& at : {Vec3(-16, -0.05f, -8), Vec3(-22, -0.05f, 5), Vec3(-12, -0.05f, 10)}) {
+    s.add(meshes::sphere(0.5f, 8, 3), placement(at, Vec3(0, at.z * 10, 0), {6, 0.1f, 3.5f}), Color::fromRgb(0xd9b98a));
+  }
+  s.add(meshes::sphere(0.35f, 8, 6), placement({-13, 0.33f, -11}), Color::fromRgb(0xff595e));
+  s.add(meshes::sphere(0.5f, 8, 5), placement({-11.5f, 1.1f, 13}, Vec3(0, 0, 8), {0.7f, 2.4f, 0.12f}),
+        Color::fromRgb(0x00b4d8));
   // Dunes framing the sides.
   for (float side : {-1.0f, 1.0f}) {
     s.add(meshes::sphere(0.5f, 9, 5), placement({-4, -2, side * 52}, Vec3(0), {30, 9, 26}), Color::fromRgb(0xd4a373));

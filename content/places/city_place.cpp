@@ -36,6 +36,16 @@ void buildStreet(Transform& root, std::shared_ptr<Material> material) {
   s.box({22, -0.02f, 0}, {8, 0.04f, 150}, Color::fromRgb(0x34373e));  // road
   for (float z = -72; z < 72; z += 6) s.box({22, 0.02f, z}, {0.25f, 0.02f, 2.8f}, Color::fromRgb(0xf2f2f2));
   s.box({-20, -0.03f, 0}, {25, 0.02f, 26}, Color::fromRgb(0x6a707c));  // plaza before the pipe
+  // Painted lines framing the plaza, and planters at its corners.
+  const Color paint = Color::fromRgb(0xffd166);
+  for (float z : {-12.6f, 12.6f}) s.box({-20, -0.02f, z}, {24, 0.02f, 0.35f}, paint);
+  s.box({-32.3f, -0.02f, 0}, {0.35f, 0.02f, 25.5f}, paint);
+  // A zebra of paint before the pipe's open end.
+  for (float z = -7.2f; z <= 7.3f; z += 1.2f) s.box({-10, -0.02f, z}, {2.6f, 0.02f, 0.6f}, Color::fromRgb(0xf1faee));
+  for (float z : {-15.5f, 15.5f}) {
+    s.box({-12, 0, z}, {2.2f, 0.7f, 2.2f}, Color::fromRgb(0x8d99ae));
+    backdrop::roundTree(s, {-12, 0.7f, z}, 3.2f, Color::fromRgb(0x52b788));
+  }
   for (float z : {-26.0f, -13.0f, 13.0f, 26.0f}) backdrop::roundTree(s, {15, 0, z + 3}, 5.5f, Color::fromRgb(0x3fa34d));
   for (float z : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
     backdrop::streetLamp(s, {17.4f, 0, z}, Color::fromRgb(0x2d3142), Color::fromRgb(0xffe8a3));

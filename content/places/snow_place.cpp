@@ -1,6 +1,7 @@
 #include "content/places/backdrop.h"
 #include "content/places/fire_on_landing.h"
 #include "content/places/height_tables.h"
+#include "content/places/mesh_writer.h"
 #include "content/places/place_common.h"
 #include "content/places/places.h"
 #include "content/places/stage_props.h"
@@ -73,6 +74,18 @@ void buildChalet(Transform& root, std::shared_ptr<Material> material) {
   }
   s.rod({8.4f, 0.15f, 7.4f}, {9.6f, 0.5f, 8.6f}, 0.13f, Color::fromRgb(0x6f4518), 5);
   s.rod({9.6f, 0.15f, 7.4f}, {8.4f, 0.5f, 8.6f}, 0.13f, Color::fromRgb(0x6f4518), 5);
+  // A snowman watching from the side, and ski tracks across the foreground.
+  const Color snowball = Color::fromRgb(0xfbfdff);
+  s.add(meshes::sphere(0.5f, 9, 6), placement({-13, 0.7f, 14}, Vec3(0), Vec3(1.6f)), snowball);
+  s.add(meshes::sphere(0.5f, 9, 6), placement({-13, 1.9f, 14}, Vec3(0), Vec3(1.1f)), snowball);
+  s.add(meshes::sphere(0.5f, 9, 6), placement({-13, 2.75f, 14}, Vec3(0), Vec3(0.75f)), snowball);
+  s.add(shapes::cone(0.06f, 0.4f, 5), placement({-13.35f, 2.78f, 14}, Vec3(0, 0, 90)), Color::fromRgb(0xf77f00));
+  s.cylinder({-13, 3.05f, 14}, 0.3f, 0.35f, Color::fromRgb(0x212529), 8);
+  s.cylinder({-13, 3.05f, 14}, 0.42f, 0.05f, Color::fromRgb(0x212529), 8);
+  s.rod({-13, 1.9f, 14.5f}, {-13.2f, 2.5f, 15.3f}, 0.04f, Color::fromRgb(0x6f4518), 4);
+  for (float dz : {-0.5f, 0.5f}) {
+    s.box({-18, -0.015f, -4 + dz}, {30, 0.01f, 0.12f}, Color::fromRgb(0xc9d6e3), 20);
+  }
   s.build(root, "Chalet", material);
   buildFlames(root, "Bonfire", {9, 0.4f, 8}, 1.6f);
   buildDoorway(root, "ChaletDoorway", {14, 0, 19.9f}, {1.5f, 2.5f, 0.8f}, 0, Color::fromRgb(0xbc4749), material);

@@ -246,22 +246,22 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
 
   hud.inGameUi = {&inGame, &desktop, &touch, &tutorial};
 
-  // Game over: a slowly turning sunburst behind the results.
+  // Game over: rings of light pulsing out behind the results.
   GameObject& effects = fill(scene, "GameOverEffects", root);
-  GameObject& burst = box(scene, "Sunburst", effects.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-  for (int i = 0; i < 8; ++i) {
-    GameObject& ray =
-        box(scene, "Ray" + std::to_string(i), burst.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 70});
-    ray.transform().setLocalEulerAngles({0, 0, 22.5f * float(i)});
-    paint(ray, 0xffc83d, 0.09f).raycastTarget = false;
+  const float ringSizes[] = {1100, 820, 600};
+  const float ringAlphas[] = {0.07f, 0.1f, 0.14f};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& ring = box(scene, "GlowRing" + std::to_string(i), effects.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {0, 0}, {ringSizes[i], ringSizes[i]});
+    paint(ring, colors::kAccent, ringAlphas[i], ringSizes[i] / 2).raycastTarget = false;
+    auto& pulse = ring.addComponent<TweenAnimation>();
+    pulse.kind = TweenAnimationKind::Scale;
+    pulse.endValue = Vec3(1.12f, 1.12f, 1);
+    pulse.duration = 0.9f + 0.25f * float(i);
+    pulse.loops = -1;
+    pulse.loopType = LoopType::Yoyo;
+    pulse.ease = Ease::InOutSine;
   }
-  auto& turn = burst.addComponent<TweenAnimation>();
-  turn.kind = TweenAnimationKind::Rotate;
-  turn.relative = true;
-  turn.endValue = {0, 0, 360};
-  turn.duration = 24;
-  turn.loops = -1;
-  turn.ease = Ease::Linear;
   effects.setActive(false);
   hud.gameOverEffects = &effects;
 

@@ -15,6 +15,9 @@ void registerGameScenes(World& world, const GameOptions& options) {
   registerRiderControllers(world);
   registerScooterMaterials(world);
   SceneManager& scenes = world.sceneManager();
+  // The scenes build in a blink; spreading a load over a few frames lets the loading bar be seen
+  // filling instead of flashing for one frame.
+  scenes.setAsyncLoadFrames(kLoadFrames);
   scenes.registerScene(kGameScene, [options](Scene& scene) { buildGameScene(scene, options); });
   scenes.registerScene(kStartLoaderScene, [](Scene& scene) { buildLoadingScene(scene, true); });
   scenes.registerScene(kLoaderScene, [](Scene& scene) { buildLoadingScene(scene, false); });

@@ -17,6 +17,9 @@ inline constexpr const char* kLoaderScene = "Loader";
 inline constexpr const char* kAdsScene = "Ads";
 inline constexpr const char* kMainMenuScene = "MainMenu";
 
+/// Frames a scene load is spread over, so the loader's bar visibly fills.
+inline constexpr int kLoadFrames = 24;
+
 struct GameOptions {
   /// On-screen trick buttons (a touch build) instead of keys and mouse.
   bool touch = false;

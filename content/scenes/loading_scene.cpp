@@ -39,11 +39,10 @@ void buildLoadingScene(Scene& scene, bool firstLaunch) {
   canvasObject.addComponent<Canvas>();
   Transform& root = canvasObject.transform();
   paint(fill(scene, "Background", root), 0x13243a);
-  // Ramp-coloured stripes slanting across the background.
+  // Ramp-coloured stripes down the background.
   for (int i = 0; i < 5; ++i) {
     GameObject& stripe = box(scene, "Stripe" + std::to_string(i), root, {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {-520.0f + 260.0f * float(i), 40}, {90, 1400});
-    stripe.transform().setLocalEulerAngles({0, 0, 28});
+                             {-520.0f + 260.0f * float(i), 0}, {90, 760});
     paint(stripe, i % 2 ? 0x1e3a5c : 0x183050, 1).raycastTarget = false;
   }
   GameObject& title = box(scene, "Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 130});

@@ -105,7 +105,7 @@ TEST_F(GameFlow, AfterACrashTheResultsShowAndRRidesAgain) {
   Input::pressKey(KeyCode::R);
   frame();
   Input::releaseKey(KeyCode::R);
-  ASSERT_TRUE(runUntilScene("Ads", 10));
+  ASSERT_TRUE(runUntilScene("Ads", content::kLoadFrames + 5));
   EXPECT_EQ(XPSettings::CurrentLevelToLoad, "BuildLevel1");
   ASSERT_TRUE(runUntilScene("BuildLevel1", 200));
   frames(2);

@@ -1,19 +1,52 @@
 #include "app/headless.h"
 
+#include <sys/resource.h>
+
+#include <cstdio>
+
 #include "app/game_setup.h"
+#include "app/run_ledger.h"
 #include "app/state_dump.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 
 namespace hp::app {
 
+namespace {
+
+long peakMemoryKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+#if defined(__APPLE__)
+  return usage.ru_maxrss / 1024;  // bytes there
+#else
+  return usage.ru_maxrss;
+#endif
+}
+
+}  // namespace
+
 int runHeadless(const Options& options) {
   World world(options.seed);
   if (!prepareWorld(world, options)) return 2;
   if (!enterStartScene(world, options)) return 2;
   const int frames = options.frames < 0 ? 600 : options.frames;
-  world.stepFrames(frames);
+  RunLedger ledger;
+  long peakAtHalf = 0;
+  for (int i = 0; i < frames && !world.quitRequested(); ++i) {
+    const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
+    world.step(1.0 / fps);
+    ledger.afterFrame();
+    if (i + 1 == frames / 2) peakAtHalf = peakMemoryKilobytes();
+  }
   Debug::log("Headless run finished after " + std::to_string(world.time().frameCount) + " frames");
+  if (options.stats) {
+    // Peak memory only grows; equal figures mean the second half needed nothing the first
+    // half had not already used.
+    std::printf("frames %lld\nruns %d\ncoins %lld\npeak memory at half %ld KB\npeak memory at end %ld KB\n",
+                world.time().frameCount, ledger.runs(), static_cast<long long>(ledger.coins()), peakAtHalf,
+                peakMemoryKilobytes());
+  }
   if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return 1;
   return 0;
 }

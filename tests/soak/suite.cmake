@@ -1,0 +1,5 @@
+# Ten minutes of autoplay in the headless runner: many runs, the balance equal to the coins of the
+# runs, and no memory growth in the second half.
+add_test(NAME soak_ten_minutes_of_autoplay
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/soak.sh $<TARGET_FILE:halfpipe> ${CMAKE_BINARY_DIR}/soak)
+set_tests_properties(soak_ten_minutes_of_autoplay PROPERTIES LABELS "soak" TIMEOUT 600)

@@ -36,11 +36,11 @@ GameObject& child(GameObject& parent, const std::string& name, const Vec3& at = 
 
 void landing(GameObject& root) {
   auto& dust = oneShot(root, 1.0f);
-  dust.bursts = {ParticleBurst{0, 6, 1, 0.01f}};
-  dust.startSpeed = RandomRange(1.0f, 2.6f);
+  dust.bursts = {ParticleBurst{0, 8, 1, 0.01f}};
+  dust.startSpeed = RandomRange(1.2f, 3.0f);
   dust.startLifetime = RandomRange(0.35f, 0.7f);
-  dust.startSize = RandomRange(0.12f, 0.28f);
-  dust.startColor = rgb(0xe8dcc8, 0.85f);
+  dust.startSize = RandomRange(0.2f, 0.42f);
+  dust.startColor = rgb(0xffb45a, 0.9f);
   dust.gravityModifier = 0.35f;
   dust.shape.type = EmitterShapeType::Cone;
   dust.shape.angle = 70;
@@ -51,7 +51,7 @@ void landing(GameObject& root) {
   sparks.bursts = {ParticleBurst{0, 3, 1, 0.01f}};
   sparks.startSpeed = RandomRange(2.5f, 4.5f);
   sparks.startLifetime = RandomRange(0.2f, 0.4f);
-  sparks.startSize = RandomRange(0.05f, 0.09f);
+  sparks.startSize = RandomRange(0.08f, 0.14f);
   sparks.startColor = rgb(0xffd46a);
   sparks.gravityModifier = 0.8f;
   sparks.shape.angle = 55;

@@ -179,6 +179,12 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   mac.leftDown = &leftDown;
   mac.pauseButton = out.pauseButton;
 
+  // Touch: the trick buttons, named as the rider reads them.
+  GameObject& touch = fill(scene, "TouchControls", root);
+  std::vector<GameObject*> buttons;
+  for (const TrickControl& control : kControls)
+    buttons.push_back(&touchButton(scene, touch.transform(), hud, control.trick));
+
   // Just above the controls it speaks of: the key hints, or the left thumb's buttons.
   GameObject& leftInfo = setup.touch
                              ? box(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 30})
@@ -187,12 +193,6 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
       &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : "Hold the left mouse button for grabs", 18,
              TextAlignment::MiddleLeft, colors::kAccent, true);
   leftInfo.setActive(false);
-
-  // Touch: the trick buttons, named as the rider reads them.
-  GameObject& touch = fill(scene, "TouchControls", root);
-  std::vector<GameObject*> buttons;
-  for (const TrickControl& control : kControls)
-    buttons.push_back(&touchButton(scene, touch.transform(), hud, control.trick));
 
   for (std::size_t i = 0; i < std::size(kControls); ++i) {
     const TrickControl& control = kControls[i];
@@ -301,7 +301,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
            if (XPGameManager* g = game()) g->MainMenu();
          });
   label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}),
-        "Press R to ride again", 18, TextAlignment::MiddleCenter, colors::kMuted);
+        setup.touch ? "" : "Press R to ride again", 18, TextAlignment::MiddleCenter, colors::kMuted);
   auto& results = panel.addComponent<FeedbackPlayer>();
   auto& punch = results.add<ScalePunchFeedback>();
   punch.punch = Vec3(0.08f);

@@ -220,11 +220,12 @@ class AutoplayBot : public InputSource {
     if (plan_->turn == TrickPlan::Turn::None) {
       // The tail whip runs for a fixed time once started: start it only with time to finish.
       const double whip = rider.rotateSpeedHorizontal > 700 ? 1.5 : 1.0;
+      // A tap: the whip runs on by itself once started.
       if (held_.empty() && framesLeft * kFrame > whip + 0.2) {
         press(input, plan_->keys.front());
       } else {
         releaseAll(input);
-        done_ = !held_.empty() || framesLeft * kFrame <= whip + 0.2;
+        done_ = true;
       }
       return;
     }

@@ -334,7 +334,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
       "A / \u2190   Horizontal spin",
       "S / \u2193   Superman",
       "D / \u2192   Tail whip",
-      "Hold left mouse + W / S / A / D   No footer, tail grab, one hander, no hander",
+      "Left mouse + W / S / A / D   No footer, tail grab, one / no hander",
       "Esc   Pause",
       "R   Ride again from the game-over panel",
   };

@@ -225,6 +225,8 @@ Template effectTemplate(const std::string& name) {
 }
 
 GameObject& buildEffectsRegistry(Scene& scene, Transform* camera, int instancesPerPool) {
+  // Components wake once the whole tree is set up, also when called outside a scene build.
+  ConstructionScope scope(scene.world());
   GameObject& registry = scene.createObject("Effects");
   for (const std::string& name : effectNames()) {
     GameObject& poolObject = scene.createObject(name, &registry.transform());

@@ -8,6 +8,7 @@
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/render/post_process.h"
 #include "engine/tween/tween_animation.h"
@@ -106,6 +107,8 @@ FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const Au
 }  // namespace
 
 GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
+  // Components wake once the whole tree is set up, also when called outside a scene build.
+  ConstructionScope scope(scene.world());
   GameHud out;
   const GameSounds& sounds = gameSounds(scene.world());
 

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "game/ride/count_rotations.h"
 #include "game/ride/man_anim.h"
@@ -24,6 +25,8 @@ Quat riderMount() {
 }
 
 RiderRig buildRiderRig(Scene& scene) {
+  // Components wake once the whole tree is set up, also when called outside a scene build.
+  ConstructionScope scope(scene.world());
   RiderRig rig;
   GameObject& carrier = scene.createObject("Player");
   rig.carrier = &carrier;

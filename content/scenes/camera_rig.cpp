@@ -15,7 +15,7 @@ void CameraAnchor::lateUpdate() {
   const float along = r.z * followAlong;
   const float up = r.y * followUp;
   standAt->setPosition({distance, eyeHeight + up, along});
-  lookAt->setPosition({0, 1.2f + up * 1.1f, along * 1.25f});
+  lookAt->setPosition({0, 1.2f + up * 1.1f, along * 1.2f});
 }
 
 CameraRig buildCameraRig(Scene& scene, Transform& rider) {

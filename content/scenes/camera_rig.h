@@ -26,7 +26,7 @@ class CameraAnchor : public Component {
   Ref<Transform> standAt;
   Ref<Transform> lookAt;
   /// How far the camera follows the rider along the pipe and up from the bottom.
-  float followAlong = 0.6f;
+  float followAlong = 0.7f;
   float followUp = 0.7f;
   float eyeHeight = 2.2f;
   /// Metres of camera distance per unit of the holder's x.

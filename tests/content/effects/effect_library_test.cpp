@@ -21,11 +21,11 @@ class EffectLibrary : public WorldTest {
     registry = &content::buildEffectsRegistry(scene(), &camera.transform(), 2);
     frame();
   }
+  LogCapture log;
   GameObject* registry = nullptr;
 };
 
 TEST_F(EffectLibrary, EveryEffectTheGamePlaysHasAPoolThatShowsParticlesAndComesBack) {
-  LogCapture log;
   XPEffects* effects = XPEffects::Instance.get();
   ASSERT_NE(effects, nullptr);
   for (const char* name : {"Landing", "LandingLower", "Fire", "CircularLightWall", "DoubleFlameB", "heightBump3",

@@ -76,7 +76,7 @@ void landingLower(GameObject& root) {
 
 ParticleSystem& flame(GameObject& object, float height, float duration) {
   auto& f = oneShot(object, duration);
-  f.bursts = {ParticleBurst{0, 8, 3, 0.08f}};
+  f.bursts = {ParticleBurst{0, 5, 3, 0.08f}};
   f.startSpeed = RandomRange(1.5f * height, 3.0f * height);
   f.startLifetime = RandomRange(0.35f, 0.7f);
   f.startSize = RandomRange(0.25f, 0.45f);
@@ -100,7 +100,7 @@ void doubleFlame(GameObject& root) {
 
 void circularLightWall(GameObject& root) {
   auto& ring = oneShot(root, 1.0f);
-  ring.bursts = {ParticleBurst{0, 24, 1, 0.01f}};
+  ring.bursts = {ParticleBurst{0, 14, 1, 0.01f}};
   ring.startSpeed = RandomRange(4.0f, 4.4f);
   ring.startLifetime = RandomRange(0.45f, 0.55f);
   ring.startSize = RandomRange(0.16f, 0.22f);
@@ -112,10 +112,10 @@ void circularLightWall(GameObject& root) {
   ring.colorOverLifetime = ColorGradient::fade(Color::white(), Color(0.3f, 0.5f, 1, 0));
   ring.sizeOverLifetime = FloatCurve::linear(0.6f, 1.2f);
   auto& glow = oneShot(child(root, "Glow"), 1.0f);
-  glow.bursts = {ParticleBurst{0, 2, 1, 0.01f}};
+  glow.bursts = {ParticleBurst{0, 1, 1, 0.01f}};
   glow.startSpeed = 0.0f;
-  glow.startLifetime = 0.4f;
-  glow.startSize = 1.2f;
+  glow.startLifetime = 0.3f;
+  glow.startSize = 0.9f;
   glow.startColor = rgb(0xbff8ff, 0.7f);
   glow.additive = true;
   glow.colorOverLifetime = ColorGradient::fade(Color::white(), Color(1, 1, 1, 0));
@@ -123,7 +123,7 @@ void circularLightWall(GameObject& root) {
 
 void heightBump(GameObject& root) {
   auto& stars = oneShot(root, 1.0f);
-  stars.bursts = {ParticleBurst{0, 16, 1, 0.01f}};
+  stars.bursts = {ParticleBurst{0, 9, 1, 0.01f}};
   stars.startSpeed = RandomRange(2.0f, 5.0f);
   stars.startLifetime = RandomRange(0.6f, 1.0f);
   stars.startSize = RandomRange(0.07f, 0.16f);

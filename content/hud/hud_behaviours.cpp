@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/rect_transform.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_tutorial.h"
@@ -28,7 +29,10 @@ void PausePanel::update() {
 
 void TutorialHighlight::update() {
   const bool running = tutorial && tutorial->runTutorial;
-  if (highlight && highlight->activeSelf() != running) highlight->setActive(running);
+  if (!highlight || highlight->activeSelf() == running) return;
+  highlight->setActive(running);
+  // Its pulse may have been asked to play while it was still hidden.
+  if (auto* pulse = highlight->getComponent<TweenAnimation>(); pulse && running) pulse->restart();
 }
 
 void TutorialHighlight::onDisable() {

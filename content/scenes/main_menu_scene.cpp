@@ -31,9 +31,9 @@ void buildPlainMainMenu(Scene& scene) {
 
   GameObject& cameraObject = scene.createObject("Main Camera");
   cameraObject.setTag("MainCamera");
-  const Vec3 eye{2.2f, 1.6f, 3.4f};
+  const Vec3 eye{3.4f, 1.9f, 4.8f};
   cameraObject.transform().setPosition(eye);
-  cameraObject.transform().setRotation(lookRotation(Vec3(0.6f, 1.0f, 0) - eye));
+  cameraObject.transform().setRotation(lookRotation(Vec3(1.1f, 0.95f, 0) - eye));
   auto& camera = cameraObject.addComponent<Camera>();
   camera.fieldOfView = 40;
   camera.skyTop = Color::fromRgb(0x2b5fa8);

@@ -167,10 +167,15 @@ int DesktopSession::run() {
   bool firstPresented = false;
   int exitCode = 0;
   while (!closed_ && !world_.quitRequested()) {
-    const double delta = pacer.waitForNextFrame(world_.time().targetFrameRate);
+    const int frameRate = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+    pacer.waitForNextFrame(frameRate);
     const auto workStart = SteadyClock::now();
     pollEvents();
-    world_.step(delta);
+    // Every frame advances the game by exactly one frame time, as in the headless runner: the
+    // game's rules count frames (points per held frame), and a replay or a screenshot after N
+    // frames must see the same run on any machine. The pacer keeps that in step with the clock;
+    // a machine too slow for the rate plays slower rather than skipping.
+    world_.step(1.0 / frameRate);
     const bool last = frames >= 0 && world_.time().frameCount >= frames;
     if (last && !options_.screenshotFile.empty()) {
       const auto pixels = platform::readFramebuffer(surface_.pixelWidth, surface_.pixelHeight);

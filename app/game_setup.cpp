@@ -1,6 +1,9 @@
 #include "app/game_setup.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "app/demo_scene.h"
 #include "content/autoplay/autoplay_bot.h"
@@ -11,6 +14,7 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/replay_player.h"
 #include "engine/prefs/game_prefs.h"
+#include "engine/prefs/prefs.h"
 #include "engine/services/local_game_services.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
@@ -37,12 +41,43 @@ void installSaves(World& world, const Options& options) {
   world.get<ServicesSystem>().setGameServices(std::make_shared<LocalGameServices>(world.get<DialogQueue>(), boards));
 }
 
+// "KEY=VALUE": an integer for a whole number, a float for a decimal, a string otherwise.
+bool applyPrefAssignment(const std::string& assignment) {
+  const auto equals = assignment.find('=');
+  if (equals == std::string::npos || equals == 0) {
+    Debug::error("--set-pref wants KEY=VALUE, got \"" + assignment + "\"");
+    return false;
+  }
+  const std::string key = assignment.substr(0, equals);
+  const std::string value = assignment.substr(equals + 1);
+  std::size_t used = 0;
+  try {
+    const long whole = std::stol(value, &used);
+    if (used == value.size() && whole >= INT32_MIN && whole <= INT32_MAX) {
+      Prefs::setInt(key, static_cast<std::int32_t>(whole));
+      return true;
+    }
+    const float decimal = std::stof(value, &used);
+    if (used == value.size() && std::isfinite(decimal)) {
+      Prefs::setFloat(key, decimal);
+      return true;
+    }
+  } catch (const std::exception&) {
+    // not a number: stored as text below
+  }
+  Prefs::setString(key, value);
+  return true;
+}
+
 }  // namespace
 
 bool prepareWorld(World& world, const Options& options) {
   world.makeCurrent();
   applyPlatform(world, options);
   installSaves(world, options);
+  for (const std::string& assignment : options.setPrefs) {
+    if (!applyPrefAssignment(assignment)) return false;
+  }
   world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
   registerDemoScene(world);
   content::registerGameScenes(world, content::GameOptions{.touch = options.touch});

@@ -23,6 +23,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--platform", o.platform, "Pretend to be another platform: linux, macos, windows, android, ios");
   cli.add_option("--dump-state", o.dumpStateFile, "At exit, write the game's state as one JSON object");
   cli.add_flag("--quiet", o.quiet, "Print warnings and errors only");
+  cli.add_option("--set-pref", o.setPrefs,
+                 "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices); "
+                 "whole numbers are stored as integers, decimals as floats, anything else as text");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hp::app {
 
@@ -24,6 +25,7 @@ struct Options {
   std::string platform;  // empty: the build platform
   std::string dumpStateFile;
   bool quiet = false;
+  std::vector<std::string> setPrefs;  // KEY=VALUE, written to the save before the first frame
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, errors).

@@ -80,7 +80,10 @@ bool prepareWorld(World& world, const Options& options) {
   }
   world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
   registerDemoScene(world);
-  content::registerGameScenes(world, content::GameOptions{.touch = options.touch});
+  // A pretended phone or tablet plays like one: with the on-screen trick buttons.
+  const bool touch =
+      options.touch || world.platform() == RuntimePlatform::Android || world.platform() == RuntimePlatform::IOS;
+  content::registerGameScenes(world, content::GameOptions{.touch = touch});
   if (!options.replayFile.empty() && !startReplay(world, options.replayFile)) return false;
   if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
   if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));

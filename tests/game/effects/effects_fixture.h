@@ -29,7 +29,7 @@ inline Template effectTemplate(const std::string& name, std::vector<float> parti
   });
 }
 
-struct PoolSpec {
+struct PoolRecipe {
   std::string name;
   std::vector<Template> templates;
   int count = 5;
@@ -37,20 +37,20 @@ struct PoolSpec {
 
 class EffectsTest : public WorldTest {
  protected:
-  /// The registry with one pool per spec, in order; a spec without templates gets a plain
+  /// The registry with one pool per recipe, in order; a recipe without templates gets a plain
   /// child (no pool component) when `count` is negative.
-  XPEffects& buildRegistry(const std::vector<PoolSpec>& pools, bool withCamera = true) {
+  XPEffects& buildRegistry(const std::vector<PoolRecipe>& pools, bool withCamera = true) {
     ConstructionScope scope(*world);
     GameObject& registryObject = make("Effects");
     if (withCamera) {
       camera = &make("Camera").transform();
     }
-    for (const PoolSpec& spec : pools) {
-      GameObject& child = make(spec.name, &registryObject.transform());
-      if (spec.count < 0) continue;
+    for (const PoolRecipe& recipe : pools) {
+      GameObject& child = make(recipe.name, &registryObject.transform());
+      if (recipe.count < 0) continue;
       auto& pool = child.addComponent<XPObjectPool>();
-      pool.m_Templates = spec.templates;
-      pool.m_NumberInPool = spec.count;
+      pool.m_Templates = recipe.templates;
+      pool.m_NumberInPool = recipe.count;
     }
     auto& registry = registryObject.addComponent<XPEffects>();
     if (withCamera) registry.m_Cam = camera;

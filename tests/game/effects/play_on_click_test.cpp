@@ -13,7 +13,7 @@ namespace {
 class PlayOnClickTest : public EffectsTest {
  protected:
   XPEffects& registryOfPresets() {
-    std::vector<PoolSpec> pools;
+    std::vector<PoolRecipe> pools;
     for (const char* name : {"BuildingExplosion", "Explode", "100Points", "Fire"}) {
       pools.push_back({name, {effectTemplate(std::string(name) + " effect", {5.0f})}, 5});
     }

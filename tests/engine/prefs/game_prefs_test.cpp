@@ -11,7 +11,7 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "tests/engine/prefs/file_size_limit.h"
 #include "tests/engine/prefs/raw_sqlite.h"
-#include "tests/engine/prefs/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/log_capture.h"
 
 namespace hp {

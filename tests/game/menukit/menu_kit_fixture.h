@@ -12,35 +12,10 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "tests/game/persistence/persistence_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/world_fixture.h"
 
 namespace hp::test {
-
-/// A folder of its own for the running test, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    path_ =
-        std::filesystem::path(::testing::TempDir()) / ("halfpipe-menukit-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// Stands in for a menu screen: the manager only needs its object's name.
 class MenuScreenStandIn : public Component {};
@@ -64,7 +39,7 @@ class MenuKitTest : public WorldTest {
   }
 
   void useSqliteStore() {
-    scratch = std::make_unique<ScratchFolder>();
+    scratch = std::make_unique<ScratchDir>();
     storePath = scratch->file("prefs.sqlite3");
     SqlitePrefsOpenResult opened = SqlitePrefsStore::open(storePath);
     ASSERT_TRUE(opened.store) << opened.reason;
@@ -83,7 +58,7 @@ class MenuKitTest : public WorldTest {
   }
   std::int32_t storedBalance() { return Prefs::getInt("AAA_currency", -12345); }
 
-  std::unique_ptr<ScratchFolder> scratch;
+  std::unique_ptr<ScratchDir> scratch;
   std::string storePath;
 };
 

@@ -1,12 +1,9 @@
 // A purchase must never leave its bought flag and the balance out of step, however the process
 // ends: a child buys item after item on an SQLite store and is killed at random moments.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +15,7 @@
 #include "game/menukit/aaa_menu.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "tests/game/menukit/menu_kit_fixture.h"
+#include "tests/support/kill_harness.h"
 
 namespace hp {
 namespace {
@@ -52,22 +50,8 @@ std::int32_t boughtSoFar(const PrefsStore& store) {
   }
 }
 
-// The last index the child reported, or -1.
-std::int32_t lastReported(int readFd) {
-  std::int32_t last = -1;
-  std::string pending;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(readFd, buffer, sizeof buffer)) > 0;) {
-    pending.append(buffer, static_cast<std::size_t>(got));
-    const std::size_t whole = pending.size() / sizeof last * sizeof last;
-    if (whole >= sizeof last) std::memcpy(&last, pending.data() + whole - sizeof last, sizeof last);
-    pending.erase(0, whole);
-  }
-  return last;
-}
-
 TEST(PurchaseKillTest, FlagBalanceAndChoiceStayInStepAcrossSigkill) {
-  test::ScratchFolder scratch;
+  test::ScratchDir scratch;
   const std::string path = scratch.file("prefs.sqlite3");
   {
     SqlitePrefsOpenResult opened = SqlitePrefsStore::open(path);
@@ -79,22 +63,11 @@ TEST(PurchaseKillTest, FlagBalanceAndChoiceStayInStepAcrossSigkill) {
 
   std::int32_t bought = 0;
   for (int round = 0; round < 30; ++round) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      buyForever(path, fds[1]);
-    }
-    ::close(fds[1]);
-    ::usleep(static_cast<useconds_t>(lifetimeMicros(random)));
-    ::kill(child, SIGKILL);
-    const std::int32_t reported = lastReported(fds[0]);
-    ::close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child stopped by itself, status " << status;
+    const test::KilledChild killed =
+        test::runAndKill([&](int reportFd) { buyForever(path, reportFd); }, lifetimeMicros(random));
+    const std::int32_t reported = killed.lastReported;
+    ASSERT_TRUE(killed.killedBySignal) << "round " << round << ": the child stopped by itself, status "
+                                       << killed.status;
 
     SqlitePrefsOpenResult reopened = SqlitePrefsStore::open(path);
     ASSERT_TRUE(reopened.store) << "round " << round << ": " << reopened.reason;

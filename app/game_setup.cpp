@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/demo_scene.h"
 #include "content/autoplay/autoplay_bot.h"
 #include "content/scenes/game_scenes.h"
 #include "engine/core/debug.h"
@@ -79,7 +78,6 @@ bool prepareWorld(World& world, const Options& options) {
     if (!applyPrefAssignment(assignment)) return false;
   }
   world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
-  registerDemoScene(world);
   // A pretended phone or tablet plays like one: with the on-screen trick buttons.
   const bool touch =
       options.touch || world.platform() == RuntimePlatform::Android || world.platform() == RuntimePlatform::IOS;

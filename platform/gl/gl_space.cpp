@@ -1,6 +1,7 @@
 #include "platform/gl/gl_space.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace hp::platform {
 
@@ -30,13 +31,44 @@ bool Frustum::intersects(const Bounds& box) const {
   return true;
 }
 
-Mat4 directionalShadowMatrix(const Vec3& direction, const Bounds& scene) {
+ShadowFit fitDirectionalShadow(const Vec3& direction, const Bounds& receivers, const Bounds& casters, int size,
+                               float step, float reach) {
+  ShadowFit fit;
+  if (receivers.empty() || size <= 0) return fit;
   const Vec3 dir = glm::length(direction) > 1e-6f ? glm::normalize(direction) : Vec3(0, -1, 0);
-  const Vec3 center = scene.center();
-  const float radius = std::max(glm::length(scene.size()) * 0.5f, 0.5f);
   const Vec3 up = std::fabs(dir.y) > 0.99f ? axes::forward : axes::up;
-  const Mat4 view = glm::lookAtLH(center - dir * (radius * 2.0f), center, up);
-  return glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * view;
+  // The basis is anchored at the origin, not at the region, so snapping below is to one fixed grid.
+  const Mat4 view = glm::lookAtLH(Vec3(0), dir, up);
+  auto lightSpace = [&view](const Bounds& b, Vec3& lo, Vec3& hi) {
+    lo = Vec3(std::numeric_limits<float>::max());
+    hi = -lo;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+      const Vec3 p = Vec3(view * Vec4(corner, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+  };
+  Vec3 lo, hi;
+  lightSpace(receivers, lo, hi);
+  float nearZ = lo.z;
+  if (!casters.empty()) {
+    Vec3 casterLo, casterHi;
+    lightSpace(casters, casterLo, casterHi);
+    nearZ = std::max(std::min(nearZ, casterLo.z), lo.z - reach);
+  }
+  nearZ -= 1.0f;
+  const float farZ = hi.z + 1.0f;
+  const float quantum = std::max(step, 1e-3f);
+  const float side = std::max(std::ceil((std::max(hi.x - lo.x, hi.y - lo.y) + 1.0f) / quantum), 1.0f) * quantum;
+  fit.texelWorld = side / float(size);
+  const float cx = std::round((lo.x + hi.x) * 0.5f / fit.texelWorld) * fit.texelWorld;
+  const float cy = std::round((lo.y + hi.y) * 0.5f / fit.texelWorld) * fit.texelWorld;
+  const float half = side * 0.5f;
+  fit.viewProjection = glm::orthoLH_NO(cx - half, cx + half, cy - half, cy + half, nearZ, farZ) * view;
+  fit.castersViewProjection = glm::orthoLH_NO(cx - half, cx + half, cy - half, cy + half, nearZ - 1e4f, farZ) * view;
+  fit.depthPerUnit = 1.0f / (farZ - nearZ);
+  return fit;
 }
 
 Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& forward, float ahead, float reach) {
@@ -47,13 +79,6 @@ Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& 
   region.max = glm::min(visible.max, focus + Vec3(reach));
   if (region.min.x > region.max.x || region.min.y > region.max.y || region.min.z > region.max.z) return Bounds{};
   return region;
-}
-
-int shadowMapSize(float sceneRadius) {
-  const float wanted = sceneRadius * 2.0f * 48.0f;
-  int size = 512;
-  while (size < 2048 && float(size) < wanted) size *= 2;
-  return size;
 }
 
 }  // namespace hp::platform

@@ -28,18 +28,27 @@ class Frustum {
   std::array<Vec4, 6> planes_;
 };
 
-/// An orthographic light view-projection enclosing `scene` for a directional light travelling
-/// along `direction`; texels are spent only on what the scene covers.
-Mat4 directionalShadowMatrix(const Vec3& direction, const Bounds& scene);
-
 /// The part of `visible` that receives shadows: what lies within `reach` world units of a
 /// point `ahead` units in front of the eye, so a whole city in view does not spread the shadow
 /// map thin over buildings far away. Empty when nothing visible is that close.
 Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& forward, float ahead = 15.0f,
                             float reach = 35.0f);
 
-/// A shadow map edge in texels for a scene of `sceneRadius` world units: about 48 texels per
-/// unit, a power of two between 512 and 2048.
-int shadowMapSize(float sceneRadius);
+/// A directional light's shadow projection and what one of its texels covers.
+struct ShadowFit {
+  Mat4 viewProjection{1.0f};
+  /// The same window with no near limit: what to draw into the map, which is drawn with depth
+  /// clamping so casters beyond the reach still land on its near plane.
+  Mat4 castersViewProjection{1.0f};
+  float texelWorld = 0;    // world units per shadow-map texel
+  float depthPerUnit = 0;  // change of stored depth (0..1) per world unit along the light
+};
+
+/// An orthographic projection along `direction` onto a square map of `size` texels: its window
+/// covers `receivers` as the light sees them (in whole steps of `step` world units, so the texel
+/// size rarely changes) and sits on the texel grid, so shadow edges stay put while the camera
+/// moves; its depth range reaches back toward the light over `casters`, at most `reach` units.
+ShadowFit fitDirectionalShadow(const Vec3& direction, const Bounds& receivers, const Bounds& casters, int size,
+                               float step = 8.0f, float reach = 80.0f);
 
 }  // namespace hp::platform

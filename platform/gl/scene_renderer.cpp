@@ -64,16 +64,11 @@ bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& l
     if (item.castShadows) casters.encapsulate(item.mesh->bounds().transformed(item.localToWorld));
   }
   if (casters.empty()) return false;
-  // Casters far beyond the view only matter up to the view's own extent.
-  Bounds fitted = scene;
-  const Vec3 margin = scene.size() * 0.5f + Vec3(1.0f);
-  fitted.encapsulate(glm::clamp(casters.min, scene.min - margin, scene.max + margin));
-  fitted.encapsulate(glm::clamp(casters.max, scene.min - margin, scene.max + margin));
-  lightViewProjection = directionalShadowMatrix(light.direction, fitted);
-
-  const float radius = std::max(glm::length(fitted.size()) * 0.5f, 0.5f);
-  const int size = shadowMapSize(radius);
-  shadowTexelWorld_ = 2.0f * radius / float(size);
+  const int size = kShadowMapSize;
+  const ShadowFit fit = fitDirectionalShadow(light.direction, scene, casters, size);
+  lightViewProjection = fit.viewProjection;
+  shadowTexelWorld_ = fit.texelWorld;
+  shadowDepthPerUnit_ = fit.depthPerUnit;
   if (size != shadowSize_) {
     if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -96,11 +91,12 @@ bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& l
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_CLAMP);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   depth_.use();
   depth_.set("uLightViewProjection", lightViewProjection);
-  const Frustum lightFrustum(lightViewProjection);
+  const Frustum lightFrustum(fit.castersViewProjection);
   for (const RenderItem& item : drawList_) {
     if (!item.castShadows || !lightFrustum.intersects(item.mesh->bounds().transformed(item.localToWorld))) continue;
     const GpuMesh& gpu = meshes_.get(item.mesh);
@@ -111,6 +107,7 @@ bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& l
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_DEPTH_CLAMP);
   return true;
 }
 
@@ -175,6 +172,9 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
   mesh_->set("uShadowNormalOffset", shadows ? 1.5f * shadowTexelWorld_ : 0.0f);
+  mesh_->set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
+  // About half a texel's worth of depth, grown with the slope in the shader.
+  mesh_->set("uShadowDepthBias", shadows ? 0.5f * shadowTexelWorld_ * shadowDepthPerUnit_ : 0.0f);
   mesh_->set("uCameraPosition", view.position);
   mesh_->set("uFogColor", rgb(frame.fog.color));
   mesh_->set("uFogDensity", std::max(frame.fog.density, 0.0f));

@@ -49,7 +49,11 @@ class SceneRenderer {
   std::vector<Visible> visible_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
-  float shadowTexelWorld_ = 0;  // world units one shadow-map texel covers
+  float shadowTexelWorld_ = 0;    // world units one shadow-map texel covers
+  float shadowDepthPerUnit_ = 0;  // stored depth per world unit along the light
+  /// Texels along each edge of the shadow map: its window hugs what receives shadows, so this
+  /// keeps about as many texels per unit as a map twice the size spread over a loose sphere.
+  static constexpr int kShadowMapSize = 1024;
 };
 
 }  // namespace hp::platform

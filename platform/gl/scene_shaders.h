@@ -45,6 +45,7 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
+uniform vec3 uLightDirection;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
@@ -55,8 +56,12 @@ void main() {
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
   // The shadow lookup starts a little off the surface, along its normal, so faces the light
-  // grazes do not shadow themselves in saw-teeth (the offset is about a shadow-map texel).
-  vLightClip = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  // grazes do not shadow themselves in saw-teeth. The offset (about a shadow-map texel) grows
+  // as the light meets the face more obliquely, where one texel spans more of it.
+  vec3 n = normalize(vNormal);
+  float facing = clamp(dot(n, -uLightDirection), 0.0, 1.0);
+  float offset = uShadowNormalOffset * mix(0.35, 1.0, sqrt(1.0 - facing * facing));
+  vLightClip = uLightViewProjection * vec4(world.xyz + n * offset, 1.0);
   gl_Position = uViewProjection * world;
 })";
 
@@ -83,14 +88,24 @@ uniform vec3 uCameraForward;
 uniform float uFocus;
 uniform float uBlurScale;
 #if SHADOWS
+uniform float uShadowTexel;
+uniform float uShadowDepthBias;
 float shadowFactor(float facing) {
-  vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+  // The light's projection is orthographic: no divide by w.
+  vec3 p = vLightClip.xyz * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = mix(0.002, 0.0005, facing);
-  // One comparison tap: the linear-filtered shadow sampler already blends the 2x2 texels
-  // around it, which is all the softening a low-poly scene needs.
-  float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
-  return mix(1.0, lit, uShadowStrength);
+  // Slope-scaled: the more obliquely the light meets the face, the further the depth stored in
+  // a neighbouring texel strays from the face's own.
+  float slope = min(sqrt(1.0 - facing * facing) / max(facing, 0.05), 6.0);
+  float z = p.z - uShadowDepthBias * (1.0 + slope);
+  // Four linear-filtered comparisons half a texel apart: a 3x3 tent over the map, so edges fade
+  // over a texel or two instead of showing its grid.
+  float h = 0.5 * uShadowTexel;
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), z)) + texture(uShadowMap, vec3(p.xy + vec2(h, -h), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-h, h), z)) + texture(uShadowMap, vec3(p.xy + vec2(h, h), z));
+  // Where the light only grazes the face it adds little anyway; easing the shadow in there
+  // keeps the map's texel grid from showing along a curve turning away from the light.
+  return mix(1.0, lit * 0.25, uShadowStrength * smoothstep(0.0, 0.2, facing));
 }
 #endif
 void main() {

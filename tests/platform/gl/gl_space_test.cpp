@@ -81,29 +81,64 @@ TEST(GlSpace, FrustumKeepsWhatTheCameraSeesAndDropsTheRest) {
   EXPECT_FALSE(frustum.intersects(Bounds{})) << "an empty box is never drawn";
 }
 
-TEST(GlSpace, ShadowMatrixEnclosesTheWholeScene) {
-  Bounds scene;
-  scene.encapsulate(Vec3(-7, 0, -7));
-  scene.encapsulate(Vec3(7, 2, 7));
-  const Mat4 light = directionalShadowMatrix(glm::normalize(Vec3(0.3f, -1, 0.4f)), scene);
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner{i & 1 ? scene.max.x : scene.min.x, i & 2 ? scene.max.y : scene.min.y,
-                      i & 4 ? scene.max.z : scene.min.z};
-    const Vec3 ndc = toNdc(light, corner);
-    EXPECT_LE(std::fabs(ndc.x), 1.0f);
-    EXPECT_LE(std::fabs(ndc.y), 1.0f);
-    EXPECT_LE(std::fabs(ndc.z), 1.0f);
-  }
-  // Straight down must not break the light's basis.
-  const Mat4 down = directionalShadowMatrix({0, -1, 0}, scene);
-  EXPECT_FALSE(std::isnan(down[0][0]));
-  EXPECT_LE(std::fabs(toNdc(down, scene.max).x), 1.0f);
+Vec3 corner(const Bounds& b, int i) {
+  return {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
 }
 
-TEST(GlSpace, ShadowMapGrowsWithTheSceneWithinLimits) {
-  EXPECT_EQ(shadowMapSize(1), 512);
-  EXPECT_EQ(shadowMapSize(10), 1024);
-  EXPECT_EQ(shadowMapSize(500), 2048);
+TEST(GlSpace, ShadowFitEnclosesTheReceiversAndReachesBackOverTheCasters) {
+  Bounds receivers;
+  receivers.encapsulate(Vec3(-7, 0, -7));
+  receivers.encapsulate(Vec3(7, 2, 7));
+  Bounds casters = receivers;
+  casters.encapsulate(Vec3(-3, 20, -3));  // a tower above them, toward the light
+  for (const Vec3 dir : {glm::normalize(Vec3(0.3f, -1, 0.4f)), Vec3(0, -1, 0)}) {
+    const ShadowFit fit = fitDirectionalShadow(dir, receivers, casters, 1024);
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 ndc = toNdc(fit.viewProjection, corner(receivers, i));
+      EXPECT_FALSE(std::isnan(ndc.x));
+      EXPECT_LE(std::fabs(ndc.x), 1.0f);
+      EXPECT_LE(std::fabs(ndc.y), 1.0f);
+      EXPECT_LE(std::fabs(ndc.z), 1.0f);
+    }
+    EXPECT_LE(std::fabs(toNdc(fit.viewProjection, Vec3(-3, 20, -3)).z), 1.0f) << "the tower's top is in the map";
+    EXPECT_GT(fit.texelWorld, 0.0f);
+    EXPECT_GT(fit.depthPerUnit, 0.0f);
+  }
+}
+
+TEST(GlSpace, ShadowFitSpendsTheMapOnTheReceiversNotOnFarCasters) {
+  Bounds receivers;
+  receivers.encapsulate(Vec3(-10, 0, -10));
+  receivers.encapsulate(Vec3(10, 1, 10));
+  Bounds city = receivers;
+  city.encapsulate(Vec3(-300, 0, -300));
+  city.encapsulate(Vec3(300, 80, 300));
+  const ShadowFit fit = fitDirectionalShadow({0, -1, 0}, receivers, city, 1024, 8.0f);
+  // Straight down, the window is the receivers' 20 x 20 plus a unit, in whole steps of 8.
+  EXPECT_NEAR(fit.texelWorld * 1024.0f, 24.0f, 1e-3f);
+  // Casters far above are clamped to the reach, so depth keeps its precision.
+  EXPECT_GT(fit.depthPerUnit, 1.0f / 100.0f);
+}
+
+TEST(GlSpace, ShadowFitStaysOnTheTexelGridAsTheReceiversMove) {
+  Bounds receivers;
+  receivers.encapsulate(Vec3(-10, 0, -10));
+  receivers.encapsulate(Vec3(10, 1, 10));
+  const Vec3 dir = glm::normalize(Vec3(0.3f, -1, 0.4f));
+  const ShadowFit a = fitDirectionalShadow(dir, receivers, receivers, 1024);
+  Bounds moved = receivers;
+  moved.min += Vec3(0.37f, 0, 0.11f);
+  moved.max += Vec3(0.37f, 0, 0.11f);
+  const ShadowFit b = fitDirectionalShadow(dir, moved, moved, 1024);
+  ASSERT_FLOAT_EQ(a.texelWorld, b.texelWorld);
+  // A fixed point of the world lands on the same place within a texel in both maps.
+  const Vec3 p{1.5f, 0.5f, 2.5f};
+  for (int axis = 0; axis < 2; ++axis) {
+    const float ta = (toNdc(a.viewProjection, p)[axis] * 0.5f + 0.5f) * 1024.0f;
+    const float tb = (toNdc(b.viewProjection, p)[axis] * 0.5f + 0.5f) * 1024.0f;
+    const float shift = tb - ta;
+    EXPECT_NEAR(shift, std::round(shift), 2e-2f) << "axis " << axis;
+  }
 }
 
 }  // namespace

@@ -3,3 +3,8 @@
 add_test(NAME soak_ten_minutes_of_autoplay
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/soak.sh $<TARGET_FILE:halfpipe> ${CMAKE_BINARY_DIR}/soak)
 set_tests_properties(soak_ten_minutes_of_autoplay PROPERTIES LABELS "soak" TIMEOUT 600)
+if(HALFPIPE_SANITIZE)
+  # AddressSanitizer holds freed memory in quarantine, so peak memory grows by design there; its
+  # leak checker at exit stands in for the memory comparison.
+  set_tests_properties(soak_ten_minutes_of_autoplay PROPERTIES ENVIRONMENT "SOAK_SKIP_MEMORY_CHECK=1")
+endif()

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/texture.h"
@@ -68,9 +69,15 @@ UiPainter::UiPainter(FontLibrary& fonts) : fonts_(fonts), program_("ui", kVertex
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, halfW)));
   glBindVertexArray(0);
+  glGenSamplers(1, &smoothSampler_);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 UiPainter::~UiPainter() {
+  glDeleteSamplers(1, &smoothSampler_);
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, id] : atlases_) glDeleteTextures(1, &id);
   glDeleteBuffers(1, &vbo_);
@@ -82,12 +89,15 @@ void UiPainter::begin(int width, int height) {
   height_ = height;
   vertices_.clear();
   batches_.clear();
+  atlasSizes_.nextFrame();
 }
 
-void UiPainter::quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture) {
+void UiPainter::quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture,
+                     bool smooth) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
-  if (batches_.empty() || batches_.back().mode != mode || batches_.back().texture != texture) {
-    batches_.push_back({mode, texture, int(vertices_.size()), 0});
+  if (batches_.empty() || batches_.back().mode != mode || batches_.back().texture != texture ||
+      batches_.back().smooth != smooth) {
+    batches_.push_back({mode, texture, smooth, int(vertices_.size()), 0});
   }
   const float hw = r.width * 0.5f, hh = r.height * 0.5f;
   radius = std::min(radius, std::min(hw, hh));
@@ -115,9 +125,12 @@ void UiPainter::image(const Rect& r, const std::shared_ptr<Texture>& texture, Co
 void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, bool bold, Color color) {
   FontFace* face = fonts_.face(bold);
   if (!face || pixelSize <= 0.5f) return;
-  const GlyphAtlas& atlas = face->atlas(pixelSize);
+  const int size = std::clamp(int(std::lround(pixelSize)), 1, 256);
+  const GlyphAtlas& atlas = face->atlas(float(atlasSizes_.pick(bold, size)));
   const unsigned texture = atlasTexture(atlas);
-  // Glyphs sit on whole pixels: the atlas was rasterised for exactly this size.
+  const bool exact = atlas.pixelSize == size;
+  const float scale = exact ? 1.0f : float(size) / float(atlas.pixelSize);
+  // Glyphs of an atlas baked for exactly this size sit on whole pixels.
   float penX = std::round(baseline.x);
   const float penY = std::round(baseline.y);
   char32_t previous = 0;
@@ -125,10 +138,11 @@ void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, 
     GlyphQuad q;
     float advance = 0;
     if (!atlas.glyph(cp, q, advance)) continue;
-    if (previous) penX += face->kerning(previous, cp, float(atlas.pixelSize));
-    const float x0 = std::round(penX + q.x0);
-    quad(Rect(x0, penY + q.y0, q.x1 - q.x0, q.y1 - q.y0), color, {q.u0, q.v0}, {q.u1, q.v1}, 0, Mode::Glyph, texture);
-    penX += advance;
+    if (previous) penX += face->kerning(previous, cp, float(size));
+    const float x0 = exact ? std::round(penX + q.x0) : penX + q.x0 * scale;
+    quad(Rect(x0, penY + q.y0 * scale, (q.x1 - q.x0) * scale, (q.y1 - q.y0) * scale), color, {q.u0, q.v0}, {q.u1, q.v1},
+         0, Mode::Glyph, texture, !exact);
+    penX += advance * scale;
     previous = cp;
   }
 }
@@ -198,10 +212,12 @@ void UiPainter::end(DrawStats& stats) {
   for (const Batch& b : batches_) {
     program_.set("uMode", int(b.mode));
     glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBindSampler(0, b.smooth ? smoothSampler_ : 0);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
     stats.triangles += std::size_t(b.count / 3);
     ++stats.drawCalls;
   }
+  glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/rect.h"
+#include "platform/gl/atlas_size_picker.h"
 #include "platform/gl/draw_stats.h"
 #include "platform/gl/gl_program.h"
 #include "platform/text/font_face.h"
@@ -50,9 +51,10 @@ class UiPainter {
   struct Batch {
     Mode mode;
     unsigned texture;
+    bool smooth;  // sampled with linear filtering (glyphs drawn at another size than baked)
     int first, count;
   };
-  void quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture);
+  void quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture, bool smooth = false);
   unsigned textureFor(const std::shared_ptr<Texture>& texture);
   unsigned atlasTexture(const GlyphAtlas& atlas);
 
@@ -69,6 +71,8 @@ class UiPainter {
   };
   std::unordered_map<const Texture*, CachedTexture> textures_;
   std::unordered_map<std::uint64_t, unsigned> atlases_;
+  AtlasSizePicker atlasSizes_;
+  unsigned smoothSampler_ = 0;
 };
 
 }  // namespace hp::platform

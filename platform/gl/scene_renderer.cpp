@@ -90,7 +90,11 @@ bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& l
   glViewport(0, 0, shadowSize_, shadowSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glFrontFace(kFrontFaceClockwise ? GL_CW : GL_CCW);
+  // Only the faces turned away from the light go into the map: closed meshes cast the same
+  // shadow, half the triangles fill it, and lit faces are no longer compared with themselves.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
   glEnable(GL_DEPTH_CLAMP);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
@@ -108,6 +112,7 @@ bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& l
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_DEPTH_CLAMP);
+  glCullFace(GL_BACK);
   return true;
 }
 

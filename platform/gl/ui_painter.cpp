@@ -36,23 +36,33 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
 out vec4 fragColor;
-uniform int uMode;
 uniform sampler2D uTexture;
+// One program per mode: the software rasteriser runs every branch a shader has, so a plain
+// rectangle would otherwise pay for a texture fetch and a glyph for the rounded corners.
 void main() {
   vec4 color = vColor;
-  if (uMode == 1) color *= texture(uTexture, vUv);
-  if (uMode == 2) color.a *= texture(uTexture, vUv).r;
+#if MODE == 1
+  color *= texture(uTexture, vUv);
+#elif MODE == 2
+  color.a *= texture(uTexture, vUv).r;
+#endif
+#if MODE != 2
   if (vShape.z > 0.0) {
     vec2 q = abs(vLocal) - vShape.xy + vShape.z;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     color.a *= clamp(0.5 - d, 0.0, 1.0);
   }
+#endif
   if (color.a <= 0.0) discard;
   fragColor = color;
 })";
 }  // namespace
 
-UiPainter::UiPainter(FontLibrary& fonts) : fonts_(fonts), program_("ui", kVertex, kFragment) {
+UiPainter::UiPainter(FontLibrary& fonts)
+    : fonts_(fonts),
+      programs_{GlProgram("ui", kVertex, kFragment, "#define MODE 0\n"),
+                GlProgram("ui image", kVertex, kFragment, "#define MODE 1\n"),
+                GlProgram("ui text", kVertex, kFragment, "#define MODE 2\n")} {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -195,22 +205,31 @@ void UiPainter::end(DrawStats& stats) {
       ++it;
     }
   }
-  if (batches_.empty() || !program_.valid()) return;
+  if (batches_.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  program_.set("uScreen", Vec2(float(width_), float(height_)));
-  program_.set("uTexture", 0);
+  for (GlProgram& program : programs_) {
+    if (!program.valid()) continue;
+    program.use();
+    program.set("uScreen", Vec2(float(width_), float(height_)));
+    program.set("uTexture", 0);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  const GlProgram* current = nullptr;
   for (const Batch& b : batches_) {
-    program_.set("uMode", int(b.mode));
+    const GlProgram& program = programs_[int(b.mode)];
+    if (!program.valid()) continue;
+    if (&program != current) {
+      program.use();
+      current = &program;
+    }
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glBindSampler(0, b.smooth ? smoothSampler_ : 0);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);

@@ -59,7 +59,7 @@ class UiPainter {
   unsigned atlasTexture(const GlyphAtlas& atlas);
 
   FontLibrary& fonts_;
-  GlProgram program_;
+  GlProgram programs_[3];  // by Mode
   unsigned vao_ = 0, vbo_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<Vertex> vertices_;

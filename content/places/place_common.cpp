@@ -46,7 +46,9 @@ void addGround(Transform& parent, const Vec3& centre, const Vec2& size, const Co
   ground.transform().setLocalPosition(centre);
   Scenery slab;
   slab.box({0, -0.52f, 0}, {size.x, 0.5f, size.y}, color);  // a hair below the pipe's flat bottom
-  slab.build(ground.transform(), "GroundSlab", std::move(material));
+  // Nothing lies below the ground, so it only receives shadows; drawing it into the shadow map
+  // would cost a full-size fill for nothing.
+  slab.build(ground.transform(), "GroundSlab", std::move(material), false);
   ground.addComponent<BoxCollider>(Vec3(size.x, 1.0f, size.y)).setCenter({0, -0.52f, 0});
 }
 

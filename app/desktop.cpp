@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
+#include "engine/core/process_memory.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/modal_dialog.h"
@@ -199,7 +200,7 @@ int DesktopSession::run() {
     if (last) break;
   }
   pass.renderer = nullptr;
-  if (options_.stats) std::printf("%s", stats.report(platform::peakMemoryKilobytes()).c_str());
+  if (options_.stats) std::printf("%s", stats.report(peakMemoryKilobytes()).c_str());
   Debug::log("Desktop run finished after " + std::to_string(world_.time().frameCount) + " frames");
   return exitCode;
 }

@@ -1,30 +1,15 @@
 #include "app/headless.h"
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 #include "app/game_setup.h"
 #include "app/run_ledger.h"
 #include "app/state_dump.h"
 #include "engine/core/debug.h"
+#include "engine/core/process_memory.h"
 #include "engine/core/world.h"
 
 namespace hp::app {
-
-namespace {
-
-long peakMemoryKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-#if defined(__APPLE__)
-  return usage.ru_maxrss / 1024;  // bytes there
-#else
-  return usage.ru_maxrss;
-#endif
-}
-
-}  // namespace
 
 int runHeadless(const Options& options) {
   World world(options.seed);

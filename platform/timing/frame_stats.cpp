@@ -1,7 +1,5 @@
 #include "platform/timing/frame_stats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,16 +48,6 @@ std::string FrameStats::report(long peakKb) const {
                 s.frames, s.p50, s.p95, s.p99, s.max, s.mean, double(triangles_) / n, maxTriangles_,
                 double(drawCalls_) / n, maxDrawCalls_, double(peakKb) / 1024.0);
   return buffer;
-}
-
-long peakMemoryKilobytes() {
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-#ifdef __APPLE__
-  return usage.ru_maxrss / 1024;  // bytes on macOS
-#else
-  return usage.ru_maxrss;  // kilobytes on Linux
-#endif
 }
 
 }  // namespace hp::platform

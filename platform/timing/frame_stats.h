@@ -30,7 +30,4 @@ class FrameStats {
   std::size_t triangles_ = 0, drawCalls_ = 0, maxTriangles_ = 0, maxDrawCalls_ = 0;
 };
 
-/// The process's peak resident memory in kilobytes (0 when the system does not say).
-long peakMemoryKilobytes();
-
 }  // namespace hp::platform

@@ -168,15 +168,14 @@ int DesktopSession::run() {
   bool firstPresented = false;
   int exitCode = 0;
   while (!closed_ && !world_.quitRequested()) {
-    const int frameRate = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
-    pacer.waitForNextFrame(frameRate);
+    pacer.waitForNextFrame(world_.time().effectiveFrameRate());
     const auto workStart = SteadyClock::now();
     pollEvents();
     // Every frame advances the game by exactly one frame time, as in the headless runner: the
     // game's rules count frames (points per held frame), and a replay or a screenshot after N
     // frames must see the same run on any machine. The pacer keeps that in step with the clock;
     // a machine too slow for the rate plays slower rather than skipping.
-    world_.step(1.0 / frameRate);
+    world_.stepFixed();
     const bool last = frames >= 0 && world_.time().frameCount >= frames;
     if (last && !options_.screenshotFile.empty()) {
       const auto pixels = platform::readFramebuffer(surface_.pixelWidth, surface_.pixelHeight);

@@ -19,8 +19,7 @@ int runHeadless(const Options& options) {
   RunLedger ledger;
   long peakAtHalf = 0;
   for (int i = 0; i < frames && !world.quitRequested(); ++i) {
-    const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
-    world.step(1.0 / fps);
+    world.stepFixed();
     ledger.afterFrame();
     if (i + 1 == frames / 2) peakAtHalf = peakMemoryKilobytes();
   }

@@ -13,6 +13,9 @@ struct TimeState {
   long long frameCount = 0;
   int targetFrameRate = 60;
   double maximumDeltaTime = 1.0 / 3.0;
+
+  /// The frame rate the fixed-step runners use: the target, or 60 when none is set.
+  int effectiveFrameRate() const { return targetFrameRate > 0 ? targetFrameRate : 60; }
 };
 
 namespace Time {

@@ -62,10 +62,7 @@ void World::setClock(std::shared_ptr<ClockSource> clock) {
 std::vector<Scene*> World::loadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
 
 void World::stepFrames(int frames) {
-  for (int i = 0; i < frames && !quitRequested_; ++i) {
-    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
-    step(1.0 / fps);
-  }
+  for (int i = 0; i < frames && !quitRequested_; ++i) stepFixed();
 }
 
 void World::runPhase(FramePhase phase) {

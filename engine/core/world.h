@@ -38,7 +38,9 @@ class World {
 
   /// Runs one frame with the given real frame time in seconds.
   void step(double unscaledDeltaTime);
-  /// Runs `frames` frames of 1/targetFrameRate each (the headless runner's clock).
+  /// Runs one frame of exactly 1/targetFrameRate: the runners' fixed clock.
+  void stepFixed() { step(1.0 / time_.effectiveFrameRate()); }
+  /// Runs `frames` fixed frames (stopping early when quit is requested).
   void stepFrames(int frames);
 
   TimeState& time() { return time_; }

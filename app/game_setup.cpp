@@ -1,9 +1,6 @@
 #include "app/game_setup.h"
 
-#include <cmath>
-#include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include "content/autoplay/autoplay_bot.h"
 #include "content/scenes/game_scenes.h"
@@ -13,6 +10,7 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/replay_player.h"
 #include "engine/prefs/game_prefs.h"
+#include "engine/prefs/pref_assignment.h"
 #include "engine/prefs/prefs.h"
 #include "engine/services/local_game_services.h"
 #include "engine/services/modal_dialog.h"
@@ -40,31 +38,15 @@ void installSaves(World& world, const Options& options) {
   world.get<ServicesSystem>().setGameServices(std::make_shared<LocalGameServices>(world.get<DialogQueue>(), boards));
 }
 
-// "KEY=VALUE": an integer for a whole number, a float for a decimal, a string otherwise.
-bool applyPrefAssignment(const std::string& assignment) {
-  const auto equals = assignment.find('=');
-  if (equals == std::string::npos || equals == 0) {
-    Debug::error("--set-pref wants KEY=VALUE, got \"" + assignment + "\"");
+// "KEY=VALUE" with an optional type (see engine/prefs/pref_assignment.h).
+bool applyPrefAssignment(const std::string& text) {
+  const ParsedPrefAssignment parsed = parsePrefAssignment(text);
+  if (!parsed.assignment) {
+    Debug::error("--set-pref: " + parsed.error);
     return false;
   }
-  const std::string key = assignment.substr(0, equals);
-  const std::string value = assignment.substr(equals + 1);
-  std::size_t used = 0;
-  try {
-    const long whole = std::stol(value, &used);
-    if (used == value.size() && whole >= INT32_MIN && whole <= INT32_MAX) {
-      Prefs::setInt(key, static_cast<std::int32_t>(whole));
-      return true;
-    }
-    const float decimal = std::stof(value, &used);
-    if (used == value.size() && std::isfinite(decimal)) {
-      Prefs::setFloat(key, decimal);
-      return true;
-    }
-  } catch (const std::exception&) {
-    // not a number: stored as text below
-  }
-  Prefs::setString(key, value);
+  storePrefsValue(Prefs::store(), parsed.assignment->key, parsed.assignment->value);
+  Debug::log("--set-pref: " + parsed.assignment->key + " = " + describePrefsValue(parsed.assignment->value));
   return true;
 }
 

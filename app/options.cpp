@@ -24,8 +24,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--dump-state", o.dumpStateFile, "At exit, write the game's state as one JSON object");
   cli.add_flag("--quiet", o.quiet, "Print warnings and errors only");
   cli.add_option("--set-pref", o.setPrefs,
-                 "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices); "
-                 "whole numbers are stored as integers, decimals as floats, anything else as text");
+                 "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices). "
+                 "VALUE is int:N, float:X or text:S; a plain whole number is an integer, a plain decimal "
+                 "(0.5) a float, other number forms (1e3, 0x10) must name their type, the rest is text");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

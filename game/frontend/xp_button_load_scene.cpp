@@ -16,8 +16,13 @@ void XPButtonLoadScene::onPress() {
   Scenes::loadSceneAsync(canLoadAdFromThisScreen ? "Ads" : "LoaderStart");
 }
 
-void XPButtonLoadScene::start() {
-  // Subscribed on the first frame only: once disabled, the button stays unsubscribed.
+// Subscribed whenever the button is enabled, so a button that was hidden and shown again still
+// follows the menu; the first frame catches a hub made after the button.
+void XPButtonLoadScene::onEnable() { subscribe(); }
+void XPButtonLoadScene::start() { subscribe(); }
+
+void XPButtonLoadScene::subscribe() {
+  if (hub_) return;
   hub_ = XPGameEvents::instance;
   if (!hub_) return;
   hub_->onItemSelectedInMenu.subscribe(this, &XPButtonLoadScene::ItemSelectedInMenu);

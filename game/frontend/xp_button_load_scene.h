@@ -20,10 +20,12 @@ class XPButtonLoadScene : public Component {
   void onPress();
   void ItemSelectedInMenu(bool isUnlocked);
 
+  void onEnable() override;
   void start() override;
   void onDisable() override;
 
  private:
+  void subscribe();
   /// The hub subscribed to on the first frame, so the same one is left when disabled.
   Ref<XPGameEvents> hub_;
 };

@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "game/menukit/aaa_menu_manager.h"
+#include "game/menukit/aaa_menu_screen.h"
+#include "game/menukit/aaa_menu_screen_item.h"
 #include "game/persistence/configuration_director.h"
 #include "game/persistence/preference_keys.h"
 
@@ -46,6 +48,10 @@ AAAMenuManager* refreshedManager(const char* operation) {
 void settleBalance(AAAMenuManager& manager, std::int32_t balance) {
   manager.currencyValue = balance;
   hp::ConfigurationDirector::Player::SetMoney(balance);
+}
+
+void announceMove(std::int64_t before, std::int64_t after) {
+  if (after != before) AAAMenu::balanceMoved.raise(after - before);
 }
 
 void logBalanceAndCost(const AAAMenuManager& manager, const IBuyable& item) {
@@ -117,36 +123,52 @@ bool AAAMenu::CheckKeyExistsInPlayerPreference(const std::string& prefsName) {
 }
 
 void AAAMenu::AddCurrency(std::int32_t cost) {
-  const std::int32_t total =
-      clampedBalance(static_cast<std::int64_t>(hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0)) + cost);
+  const std::int32_t before = hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0);
+  const std::int32_t total = clampedBalance(static_cast<std::int64_t>(before) + cost);
   hp::Debug::log("currency  new" + std::to_string(total));
   // One write: the typed store stores the total and keeps its cached copy equal to it.
   hp::ConfigurationDirector::Player::SetMoney(total);
+  announceMove(before, storedBalanceIs(total) ? total : before);
 }
 
 void AAAMenu::RemoveCurrency(std::int32_t cost) {
   AAAMenuManager* manager = refreshedManager("RemoveCurrency");
   if (!manager) return;
+  const std::int32_t before = hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0);
   const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - cost);
   hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
   settleBalance(*manager, balance);
+  announceMove(before, storedBalanceIs(balance) ? balance : before);
 }
 
 bool AAAMenu::BuyItem(const IBuyable& item) {
+  const AAAMenuManager* manager = AAAMenuManager::instance.get();
+  const AAAMenuScreen* menu = manager ? manager->currentSelectedMenu.get() : nullptr;
+  if (manager && !menu)
+    hp::Debug::warning("BuyItem: no menu screen set up; " + item.name + " is bought but not chosen");
+  // A screen whose items are not chosen (tricks) makes no choice: the purchase must not
+  // overwrite the choice of another menu.
+  return BuyItem(item, menu && menu->isSelectable ? menu->thisMenu.name : std::string());
+}
+
+bool AAAMenu::BuyItem(const IBuyable& item, const std::string& menuName) {
   AAAMenuManager* manager = refreshedManager("BuyItem");
   if (!manager) return false;
   logBalanceAndCost(*manager, item);
   if (manager->currencyValue < item.cost) return false;
+  if (GetBoolPlayerPreference(item.name)) {
+    hp::Debug::log(item.name + " is owned already; nothing bought");
+    return false;
+  }
 
   hp::Debug::log("buying " + menuKitKey(item.name) + " cost: " + std::to_string(item.cost));
+  const std::int32_t before = manager->currencyValue;
   const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - item.cost);
-  const hp::Component* menu = manager->currentSelectedMenu.get();
-  if (!menu) hp::Debug::warning("BuyItem: no menu screen set up; " + item.name + " is bought but not chosen");
 
   const auto writes = [&] {
     SetBoolPlayerPreference(item.name, true);
     hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
-    if (menu) SetNameOfSelectedMenuItem(menu->gameObject().name(), item.name);
+    if (!menuName.empty()) SetNameOfSelectedMenuItem(menuName, item.name);
   };
   const auto allStored = [&] { return hp::Prefs::getInt(menuKitKey(item.name), 0) == 1 && storedBalanceIs(balance); };
   const bool stored = storeTogether(item.name, writes, allStored);
@@ -155,6 +177,7 @@ bool AAAMenu::BuyItem(const IBuyable& item) {
     return false;
   }
   settleBalance(*manager, balance);
+  announceMove(before, balance);
   return true;
 }
 
@@ -166,6 +189,12 @@ bool AAAMenu::BuyItemAttribute(const IBuyable& item) {
 
   const float value = GetFloatPlayerPreference(item.prefsName);
   hp::Debug::log("attribute " + menuKitKey(item.prefsName) + " value " + std::to_string(value));
+  if (const auto* attribute = dynamic_cast<const AAAMenuScreenAttribute*>(&item);
+      attribute && value >= attribute->maximumValue) {
+    hp::Debug::log(menuKitKey(item.prefsName) + " is at its maximum; nothing bought");
+    return false;
+  }
+  const std::int32_t before = manager->currencyValue;
   const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - item.cost);
 
   const float raised = value + item.upgradeAmount;
@@ -183,6 +212,7 @@ bool AAAMenu::BuyItemAttribute(const IBuyable& item) {
     return false;
   }
   settleBalance(*manager, balance);
+  announceMove(before, balance);
   return true;
 }
 

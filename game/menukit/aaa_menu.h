@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "game/menukit/ibuyable.h"
 
 namespace QuorvelStudio {
@@ -28,12 +29,19 @@ class AAAMenu : public hp::Component {
   static void AddCurrency(std::int32_t cost);
   /// Takes `cost` coins from the menu manager's balance; no lower bound.
   static void RemoveCurrency(std::int32_t cost);
-  /// Buys a menu item when the balance covers it: bought flag, reduced balance and the item as
-  /// the current menu's choice are stored together or not at all.
+  /// Buys a menu item when the balance covers it and it is not owned yet: bought flag, reduced
+  /// balance and the item as the choice of the current menu screen (when that screen is
+  /// selectable) are stored together or not at all.
   static bool BuyItem(const IBuyable& item);
-  /// Buys one step of an attribute when the balance covers it; the raised value and the reduced
-  /// balance are stored together or not at all.
+  /// The same, choosing the item in `menuName` (empty: the purchase chooses nothing).
+  static bool BuyItem(const IBuyable& item, const std::string& menuName);
+  /// Buys one step of an attribute when the balance covers it and a screen attribute is below
+  /// its maximum; the raised value and the reduced balance are stored together or not at all.
   static bool BuyItemAttribute(const IBuyable& item);
+
+  /// Raised after every change of the stored balance made through the kit: coins granted
+  /// (positive) or spent (negative). Run books and soaks count coins with it.
+  static inline hp::Event<std::int64_t> balanceMoved;
 
   static void SetNameOfSelectedMenuItem(const std::string& menuName, const std::string& menuItemName);
   static std::string GetNameOfSelectedMenuScreenItem(const std::string& nameToCheck);

@@ -1,6 +1,7 @@
 #pragma once
 // Anything the menu kit sells: a menu item (bought once) or one step of an item's attribute.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace QuorvelStudio {
@@ -17,6 +18,10 @@ class IBuyable {
   float upgradeAmount = 0.0f;
   /// The feedback object played after a purchase.
   std::string feedbackName;
+
+  /// A copy of the whole record, so a dialog keeps exactly what it was opened for while the
+  /// screen goes on rebinding its own records every frame.
+  virtual std::unique_ptr<IBuyable> clone() const { return std::make_unique<IBuyable>(*this); }
 };
 
 }  // namespace QuorvelStudio

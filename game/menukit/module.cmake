@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_prefs game_persistence)
+set(HP_MODULE_DEPS engine_core engine_prefs engine_ui engine_render engine_audio game_persistence game_gameflow game_effects)

@@ -15,6 +15,7 @@ void XPSettings::resetForTesting() {
   FirstPrize = 10000;
   SecondPrize = 10000;
   ThirdPrize = 10000;
+  PrivacyPolicyLink = "https://halfpipe.example.org/privacy";
 }
 
 }  // namespace hp

@@ -24,6 +24,8 @@ class XPSettings : public Component {
   static inline std::int32_t FirstPrize = 10000;
   static inline std::int32_t SecondPrize = 10000;
   static inline std::int32_t ThirdPrize = 10000;
+  /// The privacy policy a link button opens unless it names another address.
+  static inline std::string PrivacyPolicyLink = "https://halfpipe.example.org/privacy";
 
   std::string GameCenterScoreBoardName = "scoreboard";
 

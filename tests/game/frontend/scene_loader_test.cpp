@@ -75,19 +75,28 @@ TEST_F(SceneLoaderTest, PagingToALockedItemHidesThePlayButtonOnlyWhenAsked) {
   EXPECT_TRUE(hidingGroup.interactable);
 }
 
-TEST_F(SceneLoaderTest, TheButtonSubscribesOnItsFirstFrameOnly) {
+TEST_F(SceneLoaderTest, TheButtonFollowsTheMenuWhileEnabledAndAgainAfterBeingHidden) {
   XPGameEvents& hub = make("Events").addComponent<XPGameEvents>();
   GameObject& play = make("Play");
-  play.addComponent<CanvasGroup>();
+  auto& group = play.addComponent<CanvasGroup>();
   play.addComponent<XPButtonLoadScene>().hideIfMenuSelectedItemIsNotUnlocked = true;
-  EXPECT_EQ(hub.onItemSelectedInMenu.size(), 0u);
-  frame();
   EXPECT_EQ(hub.onItemSelectedInMenu.size(), 1u);
   play.setActive(false);
   EXPECT_EQ(hub.onItemSelectedInMenu.size(), 0u);
   play.setActive(true);
   frames(2);
-  EXPECT_EQ(hub.onItemSelectedInMenu.size(), 0u) << "once disabled, the button stays unsubscribed";
+  EXPECT_EQ(hub.onItemSelectedInMenu.size(), 1u) << "shown again, the button hears the menu again";
+  hub.ItemSelectedInMenu(false);
+  EXPECT_FALSE(group.interactable);
+}
+
+TEST_F(SceneLoaderTest, AButtonMadeBeforeTheHubSubscribesOnItsFirstFrame) {
+  GameObject& play = make("Play");
+  play.addComponent<XPButtonLoadScene>();
+  XPGameEvents& hub = make("Events").addComponent<XPGameEvents>();
+  EXPECT_EQ(hub.onItemSelectedInMenu.size(), 0u);
+  frame();
+  EXPECT_EQ(hub.onItemSelectedInMenu.size(), 1u);
 }
 
 TEST_F(SceneLoaderTest, TheLoaderWaitsThenLoadsTheStoredTargetWithABarAlongTheBottom) {

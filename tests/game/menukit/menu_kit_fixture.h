@@ -11,14 +11,19 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "game/menukit/aaa_menu_manager.h"
+#include "game/menukit/aaa_menu_screen.h"
 #include "tests/game/persistence/persistence_fixture.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/world_fixture.h"
 
 namespace hp::test {
 
-/// Stands in for a menu screen: the manager only needs its object's name.
-class MenuScreenStandIn : public Component {};
+/// A selectable menu screen without items: all a purchase needs is its menu name.
+inline QuorvelStudio::AAAMenuScreen& menuScreenStandIn(GameObject& object) {
+  auto& screen = object.addComponent<QuorvelStudio::AAAMenuScreen>();
+  screen.isSelectable = true;
+  return screen;
+}
 
 enum class StoreKind { Memory, Sqlite };
 
@@ -54,7 +59,7 @@ class MenuKitTest : public WorldTest {
   }
   /// A menu screen that was set up last.
   void showMenu(QuorvelStudio::AAAMenuManager& owner, const std::string& name) {
-    owner.currentSelectedMenu = &make(name).addComponent<MenuScreenStandIn>();
+    owner.currentSelectedMenu = &menuScreenStandIn(make(name));
   }
   std::int32_t storedBalance() { return Prefs::getInt("AAA_currency", -12345); }
 

@@ -40,7 +40,7 @@ std::int32_t boughtSoFar(const PrefsStore& store) {
   if (!opened.store) ::_exit(3);
   Prefs::setStore(std::shared_ptr<PrefsStore>(std::move(opened.store)));
   auto& manager = world.activeScene().createObject("MenuManager").addComponent<QuorvelStudio::AAAMenuManager>();
-  manager.currentSelectedMenu = &world.activeScene().createObject("Players").addComponent<test::MenuScreenStandIn>();
+  manager.currentSelectedMenu = &test::menuScreenStandIn(world.activeScene().createObject("Players"));
   for (std::int32_t index = boughtSoFar(Prefs::store());; ++index) {
     QuorvelStudio::IBuyable item;
     item.name = itemName(index);

@@ -16,6 +16,8 @@
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/ride/scooter_controller.h"
+#include "game/ride/trick.h"
+#include "game/ride/trick_input.h"
 #include "game/track/skater_motor.h"
 
 namespace hp::content {
@@ -24,24 +26,29 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-/// What the bot does in one jump: the keys to hold (the mouse too for the grabs) and which of the
-/// rider's rotation speeds they build.
+/// What the bot does in one jump: the trick's row says the key to hold (with the mouse for the
+/// grabs) and which of the rider's rotation speeds it builds.
 struct TrickPlan {
-  const char* unlock;  // empty: always owned
-  std::vector<KeyCode> keys;
-  bool mouse = false;
-  enum class Turn { Flip, Spin, None } turn = Turn::Flip;
+  const TrickRow* trick = nullptr;
+  KeyCode key = KeyCode::None;
+  /// How often it is picked: the flip most, the plain tricks next, the grabs and the tail whip
+  /// least.
   int weight = 1;
 };
 
 const std::vector<TrickPlan>& plans() {
-  using T = TrickPlan::Turn;
-  static const std::vector<TrickPlan> all = {
-      {"", {KeyCode::W}, false, T::Flip, 6},         {"Horizontal", {KeyCode::A}, false, T::Spin, 3},
-      {"Superman", {KeyCode::S}, false, T::Flip, 3}, {"No Footer", {KeyCode::W}, true, T::Flip, 2},
-      {"Tail Grab", {KeyCode::S}, true, T::Flip, 2}, {"One Hander", {KeyCode::A}, true, T::Spin, 2},
-      {"No Hander", {KeyCode::D}, true, T::Spin, 2}, {"Tail Spin", {KeyCode::D}, false, T::None, 2},
-  };
+  static const std::vector<TrickPlan> all = [] {
+    std::vector<TrickPlan> made;
+    for (const TrickRow& trick : trickTable()) {
+      if (!trick.chosenByInput()) continue;
+      TrickPlan plan;
+      plan.trick = &trick;
+      plan.key = keysOf(trick.key).letter;
+      plan.weight = trick.unlockKey.empty() ? 6 : (!trick.modifier && !trick.oneButton) ? 3 : 2;
+      made.push_back(plan);
+    }
+    return made;
+  }();
   return all;
 }
 
@@ -156,7 +163,8 @@ class AutoplayBot : public InputSource {
     std::vector<const TrickPlan*> owned;
     int total = 0;
     for (const TrickPlan& plan : plans()) {
-      const bool has = std::string(plan.unlock).empty() || (game.unlocks && game.unlocks->CheckIfUnlocked(plan.unlock));
+      const std::string unlock(plan.trick->unlockKey);
+      const bool has = unlock.empty() || (game.unlocks && game.unlocks->CheckIfUnlocked(unlock));
       if (!has) continue;
       owned.push_back(&plan);
       total += plan.weight;
@@ -171,15 +179,15 @@ class AutoplayBot : public InputSource {
 
   /// The rider's landing measures if the rotation coasted for `frames` more frames from now,
   /// with the trick held for the first `holdFrames` of them.
-  bool landsClean(const ScooterController& rider, int frames, int holdFrames, TrickPlan::Turn turn) const {
+  bool landsClean(const ScooterController& rider, int frames, int holdFrames, SpeedStep step) const {
     float vertical = rider.currentRotateSpeedVertical;
     float horizontal = rider.currentRotateSpeedHorizontal;
     float flip = 0, spin = 0;
     const float dt = float(kFrame);
     for (int i = 0; i < frames; ++i) {
-      if (i < holdFrames && turn == TrickPlan::Turn::Flip) {
+      if (i < holdFrames && step == SpeedStep::Vertical) {
         vertical += (rider.rotateSpeedVertical - vertical) * std::min(1.0f, rider.speedUpOverSpin * dt);
-      } else if (i < holdFrames && turn == TrickPlan::Turn::Spin) {
+      } else if (i < holdFrames && step == SpeedStep::Horizontal) {
         horizontal += (rider.rotateSpeedHorizontal - horizontal) * std::min(1.0f, rider.speedUpOverSpin * dt);
       } else {
         vertical -= vertical * std::min(1.0f, rider.slowDownOverSpin * dt);
@@ -217,12 +225,12 @@ class AutoplayBot : public InputSource {
     const int framesLeft = left ? int(*left / kFrame) : 20;
     if (done_ || !plan_ || now_ < startAt_) return;
 
-    if (plan_->turn == TrickPlan::Turn::None) {
+    if (plan_->trick->oneButton) {
       // The tail whip runs for a fixed time once started: start it only with time to finish.
       const double whip = rider.rotateSpeedHorizontal > 700 ? 1.5 : 1.0;
       // A tap: the whip runs on by itself once started.
       if (held_.empty() && framesLeft * kFrame > whip + 0.2) {
-        press(input, plan_->keys.front());
+        press(input, plan_->key);
       } else {
         releaseAll(input);
         done_ = true;
@@ -233,11 +241,11 @@ class AutoplayBot : public InputSource {
       done_ = true;  // too little air left to start a turn
       return;
     }
-    if (plan_->mouse && !mouseHeld_) {
+    if (plan_->trick->modifier && !mouseHeld_) {
       input.pressMouseButton(0);
       mouseHeld_ = true;
     }
-    for (KeyCode key : plan_->keys) press(input, key);
+    press(input, plan_->key);
     // Hold as long as a clean landing still follows (every held frame scores); a rider that
     // misjudges holds on to the end.
     int best = -1;
@@ -245,7 +253,7 @@ class AutoplayBot : public InputSource {
       best = framesLeft;
     } else {
       for (int hold = framesLeft; hold >= 0; hold -= 2) {
-        if (landsClean(rider, framesLeft, hold, plan_->turn)) {
+        if (landsClean(rider, framesLeft, hold, plan_->trick->step)) {
           best = hold;
           break;
         }

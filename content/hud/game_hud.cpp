@@ -1,9 +1,11 @@
 #include "content/hud/game_hud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/hud/hud_behaviours.h"
+#include "content/hud/trick_controls.h"
 #include "content/hud/ui_pieces.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
@@ -46,55 +48,17 @@ GameObject& hintRow(Scene& scene, Transform& stack, const std::string& name, con
   return row;
 }
 
-struct TrickControl {
-  Trick trick;
-  const char* unlock;  // empty: always available
-  const char* keys;
-  bool usesMouse;
-};
-
-const TrickControl kControls[] = {
-    {Trick::ROTATE_VERTICAL, "", "W / \u2191", false},    {Trick::ROTATE_HORIZONTAL, "Horizontal", "A / \u2190", false},
-    {Trick::SUPERMAN, "Superman", "S / \u2193", false},   {Trick::TAIL_WHIP, "Tail Spin", "D / \u2192", false},
-    {Trick::NO_FOOTER, "No Footer", "MOUSE + W", true},   {Trick::TAIL_GRAB, "Tail Grab", "MOUSE + S", true},
-    {Trick::ONE_HANDER, "One Hander", "MOUSE + A", true}, {Trick::NO_HANDER, "No Hander", "MOUSE + D", true},
-};
-
-/// Where each trick's touch button sits: the flip and the plain tricks on the right thumb, the
-/// grabs on the left.
-struct ButtonSpot {
-  Vec2 anchor;
-  Vec2 position;
-  float size;
-};
-
-ButtonSpot spotOf(Trick trick) {
-  switch (trick) {
-    case Trick::ROTATE_VERTICAL: return {{1, 1}, {-40, -40}, 150};
-    case Trick::ROTATE_HORIZONTAL: return {{1, 1}, {-210, -40}, 108};
-    case Trick::SUPERMAN: return {{1, 1}, {-40, -210}, 108};
-    case Trick::TAIL_WHIP: return {{1, 1}, {-196, -182}, 96};
-    case Trick::NO_FOOTER: return {{0, 1}, {40, -40}, 108};
-    case Trick::TAIL_GRAB: return {{0, 1}, {168, -40}, 108};
-    case Trick::ONE_HANDER: return {{0, 1}, {40, -168}, 108};
-    case Trick::NO_HANDER: return {{0, 1}, {168, -168}, 108};
-    default: return {{1, 1}, {0, 0}, 100};
-  }
-}
-
-GameObject& touchButton(Scene& scene, Transform& parent, XPUIMan& hud, Trick trick) {
-  const ButtonSpot spot = spotOf(trick);
-  const Vec2 pivot{spot.anchor.x, spot.anchor.y};
-  GameObject& object = box(scene, std::string(trickIdentifier(trick)), parent, spot.anchor, pivot, spot.position,
+GameObject& touchButton(Scene& scene, Transform& parent, XPUIMan& hud, const TrickRow& trick) {
+  const TouchSpot spot = touchSpot(trick);
+  GameObject& object = box(scene, std::string(trick.identifier), parent, spot.anchor, spot.anchor, spot.position,
                            {spot.size, spot.size});
-  const bool flip = trick == Trick::ROTATE_VERTICAL;
-  paint(object, flip ? 0xff7a3d : 0x2f7de1, 0.82f, spot.size / 2);
+  paint(object, spot.primary ? 0xff7a3d : 0x2f7de1, 0.82f, spot.size / 2);
   object.addComponent<Button>();
   auto& kit = object.addComponent<UiKitButton>();
   kit.pointerDown.subscribe(&hud, &XPUIMan::ButtonDown);
   kit.pointerUp.subscribe(&hud, &XPUIMan::ButtonUp);
-  label(fill(scene, object.name() + "Label", object.transform()), trickDisplayName(trick), flip ? 24.f : 17.f,
-        TextAlignment::MiddleCenter, colors::kText, true);
+  label(fill(scene, object.name() + "Label", object.transform()), std::string(trick.displayName),
+        spot.primary ? 24.f : 17.f, TextAlignment::MiddleCenter, colors::kText, true);
   return object;
 }
 
@@ -171,10 +135,11 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   rows.panel = desktop.getComponent<RectTransform>();
   rows.panelTop = 44;
   rows.panelBottom = 10;
+  const std::vector<const TrickRow*> tricks = listedTricks();
   std::vector<GameObject*> hints;
-  for (const TrickControl& control : kControls) {
-    hints.push_back(&hintRow(scene, stack.transform(), "Hint_" + std::string(trickIdentifier(control.trick)),
-                             control.keys, trickDisplayName(control.trick)));
+  for (const TrickRow* trick : tricks) {
+    hints.push_back(&hintRow(scene, stack.transform(), "Hint_" + std::string(trick->identifier), keyHint(*trick),
+                             std::string(trick->displayName)));
   }
   hintRow(scene, stack.transform(), "Hint_Pause", "ESC", "Pause");
   auto& mac = desktop.addComponent<MacControlsUI>();
@@ -185,8 +150,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   // Touch: the trick buttons, named as the rider reads them.
   GameObject& touch = fill(scene, "TouchControls", root);
   std::vector<GameObject*> buttons;
-  for (const TrickControl& control : kControls)
-    buttons.push_back(&touchButton(scene, touch.transform(), hud, control.trick));
+  for (const TrickRow* trick : tricks) buttons.push_back(&touchButton(scene, touch.transform(), hud, *trick));
 
   // Just above the controls it speaks of: the key hints, or the left thumb's buttons.
   GameObject& leftInfo = setup.touch
@@ -197,10 +161,11 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
              TextAlignment::MiddleLeft, colors::kAccent, true);
   leftInfo.setActive(false);
 
-  for (std::size_t i = 0; i < std::size(kControls); ++i) {
-    const TrickControl& control = kControls[i];
-    if (!setup.unlocks || std::string(control.unlock).empty()) continue;
-    setup.unlocks->prefs.push_back({control.unlock, hints[i], buttons[i], false, control.usesMouse});
+  // Owned grabs also bring up the left-button hint.
+  for (std::size_t i = 0; i < tricks.size(); ++i) {
+    const TrickRow& trick = *tricks[i];
+    if (!setup.unlocks || trick.unlockKey.empty()) continue;
+    setup.unlocks->prefs.push_back({std::string(trick.unlockKey), hints[i], buttons[i], false, trick.modifier});
   }
   hud.macButtons = &desktop;
   hud.mobileButtons = &touch;
@@ -219,7 +184,10 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
                         "", 40, TextAlignment::MiddleCenter, 0x7dff8a, true);
   // The highlight sits on the flip control itself (the key hint, or the touch button), so it is
   // wherever that control is laid out; the tutorial shows it while it runs.
-  GameObject& flipControl = setup.touch ? *buttons.front() : *hints.front();
+  const auto flip = std::find_if(tricks.begin(), tricks.end(),
+                                 [](const TrickRow* trick) { return trick->id == Trick::ROTATE_VERTICAL; });
+  const std::size_t flipIndex = flip == tricks.end() ? 0 : std::size_t(flip - tricks.begin());
+  GameObject& flipControl = setup.touch ? *buttons.at(flipIndex) : *hints.at(flipIndex);
   const Vec2 flipSize = flipControl.getComponent<RectTransform>()->sizeDelta;
   GameObject& ring = box(scene, "TutorialHighlight", flipControl.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                          setup.touch ? Vec2(0) : Vec2(-105, 0), setup.touch ? flipSize + Vec2(36) : Vec2(160, 30));
@@ -332,22 +300,28 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   paint(card, colors::kPanel, 0.95f, 22);
   label(box(scene, "PauseTitle", card.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {560, 56}), "PAUSED", 44,
         TextAlignment::MiddleCenter, colors::kAccent, true);
-  const char* keys[] = {
-      "W / \u2191   Flip",
-      "A / \u2190   Horizontal spin",
-      "S / \u2193   Superman",
-      "D / \u2192   Tail whip",
-      "Left mouse + W / S / A / D   No footer, tail grab, one / no hander",
-      "Esc   Pause",
-      "R   Ride again from the game-over panel",
+  // Every trick's keys, the plain ones on the left and the grabs on the right, then the rest.
+  const auto keyRow = [&](const std::string& name, Vec2 at, float width, const std::string& keys,
+                          const std::string& what) {
+    GameObject& row = box(scene, name, card.transform(), {0, 0}, {0, 0}, at, {width, 34});
+    GameObject& chip = box(scene, name + "Keys", row.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {124, 30});
+    paint(chip, 0xffffff, 0.16f, 6);
+    label(fill(scene, name + "KeysText", chip.transform()), keys, 16, TextAlignment::MiddleCenter, colors::kText, true);
+    label(box(scene, name + "What", row.transform(), {0, 0.5f}, {0, 0.5f}, {134, 0}, {width - 134, 30}), what, 18,
+          TextAlignment::MiddleLeft, colors::kText);
   };
-  float keyY = 84;
-  int index = 0;
-  for (const char* line : keys) {
-    label(box(scene, "PauseKey" + std::to_string(index++), card.transform(), {0, 0}, {0, 0}, {40, keyY}, {540, 40}),
-          line, 20, TextAlignment::MiddleLeft, colors::kText);
-    keyY += 40;
+  float columnY[2] = {84, 84};
+  for (const TrickRow* trick : tricks) {
+    const int column = trick->modifier ? 1 : 0;
+    keyRow("PauseKey_" + std::string(trick->identifier), {36.0f + 284.0f * float(column), columnY[column]}, 270,
+           keyHint(*trick), std::string(trick->displayName));
+    columnY[column] += 40;
   }
+  float keyY = std::max(columnY[0], columnY[1]) + 12;
+  keyRow("PauseKey_Pause", {36, keyY}, 548, "ESC", "Pause");
+  keyRow("PauseKey_Restart", {36, keyY + 40}, 548, "R", "Ride again from the game-over panel");
+  // The card ends below the buttons.
+  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 80 + 26 + 64 + 26;
   button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
          [] {
            if (XPGameManager* g = game()) g->TogglePause();

@@ -100,7 +100,7 @@ std::shared_ptr<Material> ragdollMaterial() {
   return material;
 }
 
-void buildRagdoll(Scene& scene, Transform& holder, const RiderLook& look) {
+void buildRagdoll(Scene& scene, Transform& holder, const RiderProfile& look) {
   GameObject& root = scene.createObject(look.name + " Ragdoll", &holder);
   root.setActive(false);
   std::map<J, GameObject*> built;
@@ -126,7 +126,7 @@ Template ragdollTemplate() {
     Scene& scene = parent ? parent->gameObject().scene() : World::current().activeScene();
     GameObject& root = scene.createObject("Ragdoll", parent);
     GameObject& holder = scene.createObject("RagdollModels", &root.transform());
-    for (const RiderLook& look : riderLooks()) buildRagdoll(scene, holder.transform(), look);
+    for (const RiderProfile& look : riderRoster()) buildRagdoll(scene, holder.transform(), look);
     root.addComponent<XPSetRagDoll>().modelsHolder = &holder.transform();
     root.addComponent<CrashMomentum>();
     return root;

@@ -32,8 +32,8 @@ std::shared_ptr<Material> riderMaterial() {
   return material;
 }
 
-void addHeadwear(std::vector<MeshPart>& parts, const RiderLook& look, float h) {
-  using H = RiderLook::Headwear;
+void addHeadwear(std::vector<MeshPart>& parts, const RiderProfile& look, float h) {
+  using H = RiderProfile::Headwear;
   const Color hw = look.headwearColor;
   const float r = 0.125f * h;
   switch (look.headwear) {
@@ -91,7 +91,7 @@ std::string riderJointName(const std::string& rider, RiderJoint joint) {
   return rider + "_" + std::string(jointName(joint));
 }
 
-std::vector<JointPlacement> skeletonOf(const RiderLook& look) {
+std::vector<JointPlacement> skeletonOf(const RiderProfile& look) {
   const float h = look.height;
   const float b = look.build;
   using J = RiderJoint;
@@ -105,7 +105,7 @@ std::vector<JointPlacement> skeletonOf(const RiderLook& look) {
   };
 }
 
-std::shared_ptr<Mesh> partMesh(const RiderLook& look, RiderJoint joint) {
+std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint) {
   const float h = look.height;
   const float b = look.build;
   std::vector<MeshPart> parts;
@@ -150,7 +150,7 @@ std::shared_ptr<Mesh> partMesh(const RiderLook& look, RiderJoint joint) {
   return mesh;
 }
 
-GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderLook& look) {
+GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderProfile& look) {
   GameObject& root = scene.createObject(look.name, &parent);
   std::map<RiderJoint, Transform*> joints;
   for (const JointPlacement& placement : skeletonOf(look)) {

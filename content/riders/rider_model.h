@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/riders/rider_roster.h"
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "game/ride/rider_roster.h"
 
 namespace hp {
 class GameObject;
@@ -40,13 +40,13 @@ struct JointPlacement {
 };
 
 /// The skeleton of a rider of this look, parents before children.
-std::vector<JointPlacement> skeletonOf(const RiderLook& look);
+std::vector<JointPlacement> skeletonOf(const RiderProfile& look);
 
 /// The flat-shaded part hung on one joint (vertex-coloured; drawn with the rider material).
-std::shared_ptr<Mesh> partMesh(const RiderLook& look, RiderJoint joint);
+std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint);
 
 /// Builds the animated model of a rider under `parent`: an object named after the rider holding
 /// the skeleton. Returns the model's root.
-GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderLook& look);
+GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderProfile& look);
 
 }  // namespace hp::content

@@ -1,10 +1,12 @@
 #include "content/riders/rider_poses.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "content/riders/rider_model.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "game/ride/trick.h"
 
@@ -62,8 +64,9 @@ Pose landingCrouch() {
   return p;
 }
 
-/// The held pose of each trick: each reads differently from the side the camera sees.
-Pose trickPose(Trick trick, RideStyle style) {
+/// The held pose of each trick: each reads differently from the side the camera sees. Every row
+/// of the trick table needs one here.
+std::optional<Pose> trickPose(Trick trick) {
   Pose p;
   switch (trick) {
     case Trick::ROTATE_VERTICAL:  // the flip: a tight tuck, knees to the chest
@@ -161,14 +164,14 @@ Pose trickPose(Trick trick, RideStyle style) {
           {J::ThighR, limb(-6)},          {J::ShinR, limb(-22)},
       };
       break;
-    case Trick::NONE: return ride(style);
+    default: return std::nullopt;
   }
   return p;
 }
 
 /// Keys `pose` at `time` for every rider's skeleton.
 void key(AnimationClip& clip, float time, const Pose& pose) {
-  for (const RiderLook& look : riderLooks()) {
+  for (const RiderProfile& look : riderRoster()) {
     for (const JointPlacement& placement : skeletonOf(look)) {
       const std::string name = riderJointName(look.name, placement.joint);
       auto it = pose.rotations.find(placement.joint);
@@ -202,10 +205,11 @@ std::shared_ptr<AnimatorController> buildRiderController(RideStyle style) {
   controller->transition(land);
   controller->afterExit("Land", "Ride", 1.0f, 0.1f);
 
-  for (int value = 1; value <= 9; ++value) {
-    const Trick trick = static_cast<Trick>(value);
-    const std::string name(trickIdentifier(trick));
-    const Pose pose = trickPose(trick, style);
+  for (const TrickRow& trick : trickTable()) {
+    const std::string name(trick.identifier);
+    std::optional<Pose> held = trickPose(trick.id);
+    if (!held) Debug::error("Rider poses: the trick " + name + " has no pose; it shows the ride");
+    const Pose pose = held ? *held : rest;
     controller->state(name,
                       clipOf(name, false, {{0.0f, rest}, {kPoseReached, pose}, {kPoseHeldUntil, pose}, {1.05f, rest}}));
     controller->trigger(name);

@@ -3,7 +3,6 @@
 #include "content/riders/crash_templates.h"
 #include "content/riders/landing_cue.h"
 #include "content/riders/rider_model.h"
-#include "content/riders/rider_roster.h"
 #include "content/riders/scooter_model.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/tween_animation.h"
 #include "game/ride/count_rotations.h"
 #include "game/ride/man_anim.h"
+#include "game/ride/rider_roster.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/tween_anims.h"
 #include "game/track/skater_motor.h"
@@ -55,7 +55,7 @@ RiderRig buildRiderRig(Scene& scene) {
   GameObject& man = scene.createObject("Man", &body.transform());
   man.transform().setLocalPosition({0, kDeckTop, 0});
   GameObject& holder = scene.createObject("RiderModels", &man.transform());
-  for (const RiderLook& look : riderLooks()) buildRiderModel(scene, holder.transform(), look);
+  for (const RiderProfile& look : riderRoster()) buildRiderModel(scene, holder.transform(), look);
   rig.animator = &man.addComponent<Animator>();
   auto& manAnim = man.addComponent<ManAnim>();
   manAnim.loadFromRes = true;

@@ -7,8 +7,8 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/frontend/xp_first_load.h"
 #include "game/frontend/xp_loader.h"
-#include "game/persistence/xp_first_load.h"
 
 namespace hp::content {
 

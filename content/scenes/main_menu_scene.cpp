@@ -21,6 +21,8 @@
 #include "game/gameflow/number_format.h"
 #include "game/menukit/aaa_menu.h"
 #include "game/persistence/configuration_director.h"
+#include "game/persistence/preference_keys.h"
+#include "game/ride/rider_roster.h"
 
 namespace hp::content {
 
@@ -60,10 +62,12 @@ void buildPlainMainMenu(Scene& scene) {
   GameObject& man = scene.createObject("Man", &turntable.transform());
   man.transform().setLocalPosition({0, kDeckTop, 0});
   // Every model, as the game scene has them, so one pose controller drives whichever shows.
-  const std::string chosen = QuorvelStudio::AAAMenu::GetStringPlayerPreference("Players_SelectedMenuItem");
-  for (const RiderLook& look : riderLooks()) {
-    GameObject& model = buildRiderModel(scene, man.transform(), look);
-    model.setActive(look.name == (chosen.empty() ? std::string("Dom") : chosen));
+  std::string chosen =
+      QuorvelStudio::AAAMenu::GetStringPlayerPreference(prefkeys::selectedItemName(prefkeys::kPlayersMenu));
+  if (chosen.empty()) chosen = prefkeys::kFirstRider;
+  for (const RiderProfile& rider : riderRoster()) {
+    GameObject& model = buildRiderModel(scene, man.transform(), rider);
+    model.setActive(rider.name == chosen);
   }
   man.addComponent<Animator>(scene.world().resources().load<AnimatorController>(kScooterController));
 

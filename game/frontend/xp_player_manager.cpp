@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/menukit/aaa_menu.h"
+#include "game/persistence/preference_keys.h"
 #include "game/ride/log_number.h"
 
 namespace hp {
@@ -45,7 +46,7 @@ void XPPlayerManager::awake() {
 }
 
 void XPPlayerManager::setUpScooter() {
-  nameOfSelectedScooter = AAAMenu::GetStringPlayerPreference("Scooters_SelectedMenuItem");
+  nameOfSelectedScooter = AAAMenu::GetStringPlayerPreference(prefkeys::selectedItemName(prefkeys::kScootersMenu));
   Debug::log("Selected scooter: " + nameOfSelectedScooter);
   dressScooter();
 }
@@ -80,7 +81,7 @@ void XPPlayerManager::showRiderModel() {
 }
 
 void XPPlayerManager::SetCurrentPlayer() {
-  nameOfSelectedPlayer = AAAMenu::GetStringPlayerPreference("Players_SelectedMenuItem");
+  nameOfSelectedPlayer = AAAMenu::GetStringPlayerPreference(prefkeys::selectedItemName(prefkeys::kPlayersMenu));
   Debug::log("Selected player: " + nameOfSelectedPlayer);
   showRiderModel();
 
@@ -104,21 +105,21 @@ void XPPlayerManager::SetCurrentPlayer() {
   }
 
   XPStats& record = *currentPlayer;
-  const std::string rider = "Players_" + nameOfSelectedPlayer;
-  const std::string scooter = "Scooters_" + nameOfSelectedScooter;
-
-  const float stamina = AAAMenu::GetFloatPlayerPreference(rider + "_stamina");
-  record.tricksInRowBeforeHeight = truncateTowardZero(stamina, rider + "_stamina");
+  using namespace prefkeys;
+  const std::string stamina = attributeName(kPlayersMenu, nameOfSelectedPlayer, kRiderStamina);
+  record.tricksInRowBeforeHeight = truncateTowardZero(AAAMenu::GetFloatPlayerPreference(stamina), stamina);
   Debug::log("tricksInRowBeforeHeight " + std::to_string(record.tricksInRowBeforeHeight));
 
-  const float balance = AAAMenu::GetFloatPlayerPreference(rider + "_balance");
-  record.tricksInRowBeforeHeightDecrease = truncateTowardZero(balance, rider + "_balance");
+  const std::string balance = attributeName(kPlayersMenu, nameOfSelectedPlayer, kRiderBalance);
+  record.tricksInRowBeforeHeightDecrease = truncateTowardZero(AAAMenu::GetFloatPlayerPreference(balance), balance);
   Debug::log("tricksInRowBeforeHeightDecrease " + std::to_string(record.tricksInRowBeforeHeightDecrease));
 
-  record.rotateSpeedVertical = AAAMenu::GetFloatPlayerPreference(scooter + "_Agility");
+  record.rotateSpeedVertical =
+      AAAMenu::GetFloatPlayerPreference(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterAgility));
   Debug::log("rotateSpeedVertical " + logNumber(record.rotateSpeedVertical));
 
-  record.rotateSpeedHorizontal = AAAMenu::GetFloatPlayerPreference(scooter + "_Speed");
+  record.rotateSpeedHorizontal =
+      AAAMenu::GetFloatPlayerPreference(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterSpeed));
   Debug::log("rotateSpeedHorizontal " + logNumber(record.rotateSpeedHorizontal));
 
   record.landingFirstCP = "CP0002";

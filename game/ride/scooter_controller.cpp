@@ -93,7 +93,7 @@ TrickInputFrame ScooterController::gatherInput() {
 void ScooterController::readTrickInput() {
   const TrickChoice choice = chooseTrick(gatherInput());
   currentTrick = choice.trick;
-  if (choice.trick == Trick::TAIL_WHIP) startOneButtonTrick();
+  if (choice.oneButton) startOneButtonTrick();
   applySpeedStep(choice.step);
 
   UpdateScore();

@@ -1,59 +1,61 @@
 #include "game/ride/trick.h"
 
-#include <algorithm>
+#include <array>
 
 namespace hp {
 
-std::string_view trickIdentifier(Trick trick) {
-  switch (trick) {
-    case Trick::NONE: return "NONE";
-    case Trick::ROTATE_HORIZONTAL: return "ROTATE_HORIZONTAL";
-    case Trick::ROTATE_VERTICAL: return "ROTATE_VERTICAL";
-    case Trick::NO_FOOTER: return "NO_FOOTER";
-    case Trick::BAR_SPIN: return "BAR_SPIN";
-    case Trick::SUPERMAN: return "SUPERMAN";
-    case Trick::TAIL_GRAB: return "TAIL_GRAB";
-    case Trick::NO_HANDER: return "NO_HANDER";
-    case Trick::ONE_HANDER: return "ONE_HANDER";
-    case Trick::TAIL_WHIP: return "TAIL_WHIP";
+namespace {
+
+using K = TrickKey;
+using S = SpeedStep;
+
+// Rows in input order. The flip's keys work on the ramp and it needs no unlock; the tail whip is
+// the one-button trick; the bar spin has points and a pose but no input asks for it.
+constexpr std::array<TrickRow, 9> kTricks = {{
+    // id, identifier, display name, unlock key, points, key, modifier, step, pause, anim speed,
+    // one button, keys on the ramp
+    {Trick::ROTATE_VERTICAL, "ROTATE_VERTICAL", "Flip", "", 6, K::Up, false, S::Vertical, 0.5f, 1, false, true},
+    {Trick::ROTATE_HORIZONTAL, "ROTATE_HORIZONTAL", "Horizontal", "Horizontal", 16, K::Left, false, S::Horizontal, 0.5f,
+     1, false, false},
+    {Trick::NO_FOOTER, "NO_FOOTER", "NO FOOTER", "No Footer", 3, K::Up, true, S::Vertical, 0.5f, 2, false, false},
+    {Trick::SUPERMAN, "SUPERMAN", "SUPERMAN", "Superman", 6, K::Down, false, S::Vertical, 0.5f, 2, false, false},
+    {Trick::TAIL_GRAB, "TAIL_GRAB", "TAIL GRAB", "Tail Grab", 6, K::Down, true, S::Vertical, 0.5f, 1, false, false},
+    {Trick::ONE_HANDER, "ONE_HANDER", "ONE HANDER", "One Hander", 16, K::Left, true, S::Horizontal, 0.2f, 2, false,
+     false},
+    {Trick::TAIL_WHIP, "TAIL_WHIP", "TAIL WHIP", "Tail Spin", 3, K::Right, false, S::None, 0.5f, 1, true, false},
+    {Trick::NO_HANDER, "NO_HANDER", "NO HANDER", "No Hander", 16, K::Right, true, S::Horizontal, 0.2f, 2, false, false},
+    {Trick::BAR_SPIN, "BAR_SPIN", "BAR SPIN", "", 5, K::None, false, S::None, 0.5f, 1, false, false},
+}};
+
+}  // namespace
+
+std::span<const TrickRow> trickTable() { return kTricks; }
+
+const TrickRow* findTrick(Trick trick) {
+  for (const TrickRow& row : kTricks) {
+    if (row.id == trick) return &row;
   }
-  return "NONE";
+  return nullptr;
+}
+
+std::string_view trickIdentifier(Trick trick) {
+  const TrickRow* row = findTrick(trick);
+  return row ? row->identifier : "NONE";
 }
 
 std::int32_t trickPoints(Trick trick) {
-  switch (trick) {
-    case Trick::ROTATE_HORIZONTAL: return 16;
-    case Trick::ROTATE_VERTICAL: return 6;
-    case Trick::NO_FOOTER: return 3;
-    case Trick::BAR_SPIN: return 5;
-    case Trick::SUPERMAN: return 6;
-    case Trick::TAIL_GRAB: return 6;
-    case Trick::NO_HANDER: return 16;
-    case Trick::ONE_HANDER: return 16;
-    case Trick::TAIL_WHIP: return 3;
-    default: return 3;
-  }
+  const TrickRow* row = findTrick(trick);
+  return row ? row->points : 3;
 }
 
 std::string trickDisplayName(Trick trick) {
-  if (trick == Trick::ROTATE_VERTICAL) return "Flip";
-  if (trick == Trick::ROTATE_HORIZONTAL) return "Horizontal";
-  std::string name(trickIdentifier(trick));
-  std::replace(name.begin(), name.end(), '_', ' ');
-  return name;
+  const TrickRow* row = findTrick(trick);
+  return std::string(row ? row->displayName : "NONE");
 }
 
 std::string_view trickUnlockName(Trick trick) {
-  switch (trick) {
-    case Trick::ROTATE_HORIZONTAL: return "Horizontal";
-    case Trick::NO_FOOTER: return "No Footer";
-    case Trick::SUPERMAN: return "Superman";
-    case Trick::TAIL_GRAB: return "Tail Grab";
-    case Trick::NO_HANDER: return "No Hander";
-    case Trick::ONE_HANDER: return "One Hander";
-    case Trick::TAIL_WHIP: return "Tail Spin";
-    default: return "";
-  }
+  const TrickRow* row = findTrick(trick);
+  return row ? row->unlockKey : "";
 }
 
 }  // namespace hp

@@ -1,17 +1,15 @@
 #pragma once
-// Which trick this frame's input asks for. The rows are tried in a fixed order and the first one
-// whose condition holds wins, so the order is part of the controls: W beats A, a locked trick
-// falls through to the rows below it.
+// Which trick this frame's input asks for: the rows of the trick table are tried in their order
+// and the first one whose input holds wins, so the order is part of the controls: W beats A, a
+// locked trick falls through to the rows below it.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/input/key_code.h"
 #include "game/ride/trick.h"
 
 namespace hp {
-
-/// Which rotation speed a row builds up while its trick is held.
-enum class SpeedStep { None, Vertical, Horizontal };
 
 /// The input of one frame as the rider controller sees it.
 struct TrickInputFrame {
@@ -26,6 +24,8 @@ struct TrickInputFrame {
   bool airborne = false;
   /// Whether the unlock of that name is owned.
   std::function<bool(std::string_view)> unlocked;
+
+  bool held(TrickKey key) const;
 };
 
 struct TrickChoice {
@@ -34,10 +34,19 @@ struct TrickChoice {
   /// Seconds into the trick routine at which the pose freezes; -1 without a trick.
   float pausePoint = -1.0f;
   float animSpeed = 1.0f;
+  /// The chosen trick plays for a fixed time once started.
+  bool oneButton = false;
 };
 
-/// The first matching row of the input table, or NONE.
+/// The first matching row of the trick table, or NONE.
 TrickChoice chooseTrick(const TrickInputFrame& input);
+
+/// The two keys of a direction: the letter first (W, A, S, D), then the arrow.
+struct DirectionKeys {
+  KeyCode letter = KeyCode::None;
+  KeyCode arrow = KeyCode::None;
+};
+DirectionKeys keysOf(TrickKey key);
 
 /// The keyboard, mouse and pointer part of the frame, read from the current world's input.
 TrickInputFrame readDesktopInput();

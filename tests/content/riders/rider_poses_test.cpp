@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/riders/rider_model.h"
-#include "content/riders/rider_roster.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "game/ride/rider_roster.h"
 #include "game/ride/trick.h"
 #include "tests/support/world_fixture.h"
 
@@ -23,7 +23,7 @@ class RiderPoses : public WorldTest {
   void SetUp() override {
     content::registerRiderControllers(*world);
     GameObject& man = make("Man");
-    for (const content::RiderLook& look : content::riderLooks()) {
+    for (const RiderProfile& look : riderRoster()) {
       content::buildRiderModel(scene(), man.transform(), look);
     }
     animator = &man.addComponent<Animator>();
@@ -35,7 +35,7 @@ class RiderPoses : public WorldTest {
   std::vector<Quat> pose(float seconds) {
     frames(int(seconds * 60));
     std::vector<Quat> all;
-    for (const content::RiderLook& look : content::riderLooks()) {
+    for (const RiderProfile& look : riderRoster()) {
       for (RiderJoint joint : content::kRiderJoints) {
         Transform* t = findJoint(look.name, joint);
         all.push_back(t ? t->localRotation() : Quat(0, 0, 0, 0));
@@ -63,7 +63,7 @@ class RiderPoses : public WorldTest {
 
 TEST_F(RiderPoses, EveryRiderHasEveryJointAndTheRideMovesThemAll) {
   const std::vector<Quat> riding = pose(0.5f);
-  for (const content::RiderLook& look : content::riderLooks()) {
+  for (const RiderProfile& look : riderRoster()) {
     for (RiderJoint joint : content::kRiderJoints) {
       EXPECT_NE(findJoint(look.name, joint), nullptr) << content::riderJointName(look.name, joint);
     }
@@ -75,17 +75,18 @@ TEST_F(RiderPoses, EveryRiderHasEveryJointAndTheRideMovesThemAll) {
 TEST_F(RiderPoses, EachTrickTriggerHoldsItsOwnClearlyDifferentPose) {
   const std::vector<Quat> riding = pose(0.5f);
   std::vector<std::vector<Quat>> held;
-  for (int value = 1; value <= 9; ++value) {
-    const std::string trick(trickIdentifier(static_cast<Trick>(value)));
+  std::vector<std::string> names;
+  for (const TrickRow& row : trickTable()) {
+    const std::string trick(row.identifier);
     animator->setTrigger(trick);
     std::vector<Quat> at = pose(0.5f);
     EXPECT_EQ(animator->currentStateName(), trick);
     EXPECT_GT(largestTurn(at, riding), 25.0f) << trick << " looks like riding";
     for (std::size_t other = 0; other < held.size(); ++other) {
-      EXPECT_GT(largestTurn(at, held[other]), 15.0f)
-          << trick << " looks like " << trickIdentifier(static_cast<Trick>(other + 1));
+      EXPECT_GT(largestTurn(at, held[other]), 15.0f) << trick << " looks like " << names[other];
     }
     held.push_back(at);
+    names.push_back(trick);
     // Played on, the trick eases back into the ride.
     frames(90);
     EXPECT_EQ(animator->currentStateName(), "Ride") << trick;

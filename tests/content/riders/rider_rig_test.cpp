@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "content/riders/crash_templates.h"
-#include "content/riders/rider_roster.h"
 #include "content/riders/scooter_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/ride/ragdoll_model_select.h"
+#include "game/ride/rider_roster.h"
 #include "game/ride/scooter_controller.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/world_fixture.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/prefs/memory_prefs_store.h"
+#include "game/frontend/xp_first_load.h"
 #include "game/menukit/aaa_menu.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/persistence/configuration_director.h"
-#include "game/persistence/xp_first_load.h"
 #include "tests/game/menukit/menu_kit_fixture.h"
 #include "tests/support/log_capture.h"
 

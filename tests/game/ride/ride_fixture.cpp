@@ -17,13 +17,11 @@ namespace hp::test {
 namespace {
 
 const char* const kEffects[] = {"Landing", "LandingLower", "Fire", "CircularLightWall", "DoubleFlameB", "heightBump3"};
-const char* const kUnlocks[] = {"Horizontal", "No Footer", "Superman", "Tail Grab",
-                                "One Hander", "Tail Spin", "No Hander"};
 
 std::shared_ptr<AnimatorController> riderController() {
   auto controller = std::make_shared<AnimatorController>("Rider");
   controller->state("Ride", nullptr);
-  for (int t = 1; t <= 9; ++t) controller->trigger(std::string(trickIdentifier(static_cast<Trick>(t))));
+  for (const TrickRow& trick : trickTable()) controller->trigger(std::string(trick.identifier));
   return controller;
 }
 
@@ -55,7 +53,10 @@ void RideTest::build() {
 
   GameObject& gameObject = make("GameManager");
   unlocks = &gameObject.addComponent<XPUnlockManager>();
-  for (const char* name : kUnlocks) unlocks->prefs.push_back({name, nullptr, nullptr, true, false});
+  for (const TrickRow& trick : trickTable()) {
+    if (!trick.unlockKey.empty())
+      unlocks->prefs.push_back({std::string(trick.unlockKey), nullptr, nullptr, true, false});
+  }
   game = &gameObject.addComponent<XPGameManager>();
   game->unlocks = unlocks;
 

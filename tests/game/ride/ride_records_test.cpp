@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "game/persistence/preference_keys.h"
 #include "game/ride/count_rotations.h"
+#include "game/ride/rider_roster.h"
 #include "game/ride/trick.h"
 #include "game/ride/xp_game_helper.h"
 #include "tests/support/world_fixture.h"
@@ -33,6 +38,23 @@ TEST(TrickCatalogue, PointsNamesAndUnlocks) {
   }
   EXPECT_EQ(trickPoints(Trick::NONE), 3);
   EXPECT_EQ(trickPoints(static_cast<Trick>(42)), 3);
+}
+
+TEST(RiderRoster, NamesAreUniqueTheFirstRiderIsOnItAndRecordsKeepEachFeel) {
+  std::set<std::string> names;
+  for (const RiderProfile& rider : riderRoster()) {
+    EXPECT_TRUE(names.insert(rider.name).second) << rider.name;
+    EXPECT_EQ(findRider(rider.name), &rider);
+    const XPStats record = riderRecord(rider);
+    EXPECT_EQ(record.name, rider.name);
+    EXPECT_EQ(record.scoreMultiplier, rider.scoreMultiplier) << rider.name;
+    EXPECT_EQ(record.speedUpOverSpin, rider.speedUpOverSpin) << rider.name;
+    EXPECT_EQ(record.slowDownOverSpin, rider.slowDownOverSpin) << rider.name;
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"Anna", "Dawn", "Dom", "Jai", "Kyle", "Lee", "Lucy"}));
+  EXPECT_NE(findRider(prefkeys::kFirstRider), nullptr);
+  EXPECT_EQ(findRider("Nobody"), nullptr);
+  EXPECT_EQ(riderRecords().size(), riderRoster().size());
 }
 
 TEST(TailWhipDuration, BandsCompareStrictly) {

@@ -93,3 +93,47 @@ TEST(TrickInput, WithoutAnUnlockCheckOnlyTheFlipIsAvailable) {
 
 }  // namespace
 }  // namespace hp
+
+namespace hp {
+namespace {
+
+TEST(TrickTable, EveryRowIsReachedByItsOwnKeysAndItsOwnButtonAlone) {
+  std::set<std::string> identifiers, unlocks;
+  for (const TrickRow& row : trickTable()) {
+    const std::string id(row.identifier);
+    EXPECT_TRUE(identifiers.insert(id).second) << "two rows named " << id;
+    EXPECT_EQ(findTrick(row.id), &row) << id;
+    if (!row.unlockKey.empty()) {
+      EXPECT_TRUE(unlocks.insert(std::string(row.unlockKey)).second) << id;
+    }
+    if (!row.chosenByInput()) continue;
+
+    TrickInputFrame keys;
+    keys.up = row.key == TrickKey::Up;
+    keys.down = row.key == TrickKey::Down;
+    keys.left = row.key == TrickKey::Left;
+    keys.right = row.key == TrickKey::Right;
+    keys.mouse = row.modifier;
+    keys.airborne = true;
+    keys.unlocked = [](std::string_view) { return true; };
+    EXPECT_EQ(chooseTrick(keys).trick, row.id) << id << " is shadowed by a row above it";
+
+    TrickInputFrame button;
+    button.button = id;
+    button.airborne = true;
+    button.unlocked = keys.unlocked;
+    const TrickChoice chosen = chooseTrick(button);
+    EXPECT_EQ(chosen.trick, row.id) << id;
+    EXPECT_EQ(chosen.oneButton, row.oneButton) << id;
+
+    // Locked, neither asks for it.
+    if (row.unlockKey.empty()) continue;
+    keys.unlocked = button.unlocked = [&row](std::string_view name) { return name != row.unlockKey; };
+    EXPECT_NE(chooseTrick(keys).trick, row.id) << id;
+    EXPECT_EQ(chooseTrick(button).trick, Trick::NONE) << id;
+  }
+  EXPECT_EQ(identifiers.size(), 9u);
+}
+
+}  // namespace
+}  // namespace hp

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/persistence/xp_first_load.h"
+#include "game/frontend/xp_first_load.h"
 #include "tests/game/persistence/persistence_fixture.h"
 
 namespace hp {

@@ -1,27 +1,13 @@
-#include "game/persistence/xp_first_load.h"
+#include "game/frontend/xp_first_load.h"
 
-#include <string_view>
 #include <type_traits>
 
 #include "engine/core/debug.h"
 #include "game/persistence/aaa_settings.h"
 #include "game/persistence/preference_keys.h"
+#include "game/ride/rider_roster.h"
 
 namespace hp {
-
-namespace {
-
-struct RiderStart {
-  std::string_view rider;
-  float balance;
-  float stamina;
-};
-
-constexpr RiderStart kRiders[] = {
-    {"Dom", 1, 3}, {"Lucy", 1, 3}, {"Kyle", 2, 3}, {"Anna", 2, 3}, {"Dawn", 2, 3}, {"Lee", 3, 3}, {"Jai", 3, 3},
-};
-
-}  // namespace
 
 std::vector<XPFirstLoad::Seed> XPFirstLoad::buildSeeds() {
   using namespace prefkeys;
@@ -32,9 +18,9 @@ std::vector<XPFirstLoad::Seed> XPFirstLoad::buildSeeds() {
       {attributeKey(kScootersMenu, kFirstScooter, kScooterAgility), 400.0f},
       {attributeKey(kScootersMenu, kFirstScooter, kScooterSpeed), 400.0f},
   };
-  for (const RiderStart& start : kRiders) {
-    seeds.push_back({attributeKey(kPlayersMenu, start.rider, kRiderBalance), start.balance});
-    seeds.push_back({attributeKey(kPlayersMenu, start.rider, kRiderStamina), start.stamina});
+  for (const RiderProfile& rider : riderRoster()) {
+    seeds.push_back({attributeKey(kPlayersMenu, rider.name, kRiderBalance), rider.startBalance});
+    seeds.push_back({attributeKey(kPlayersMenu, rider.name, kRiderStamina), rider.startStamina});
   }
   return seeds;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/build_info.h"
 #include "app/game_setup.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
@@ -221,6 +222,7 @@ int runDesktop(const Options& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.title = versionLine();
     std::string error;
     bool noDisplay = true;
     auto window = platform::DesktopWindow::open(windowOptions, error, &noDisplay);

@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/build_info.h"
+
 namespace hp::app {
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"Halfpipe: a half-pipe scooter trick game"};
+  cli.set_version_flag("--version", versionLine(), "Print the version and the commit it was built from, then exit");
   cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time of 1/targetFrameRate");
   cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", o.seed, "Seed of the random numbers (runs are reproducible per seed)");

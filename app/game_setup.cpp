@@ -12,6 +12,7 @@
 #include "engine/prefs/game_prefs.h"
 #include "engine/prefs/pref_assignment.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/leaderboard_store.h"
 #include "engine/services/local_game_services.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
@@ -30,8 +31,11 @@ void applyPlatform(World& world, const Options& options) {
 }
 
 void installSaves(World& world, const Options& options) {
-  OpenedPrefs prefs = openGamePrefs(options.dataDir);
+  OpenedPrefs prefs = openGamePrefs(options.dataDir, LeaderboardStore::objectNames());
   world.get<PrefsService>().setStore(prefs.store);
+  // A player who starts the game from a launcher never sees the log: a save set aside, or a run
+  // that saves nothing, is said on screen before anything else.
+  for (const std::string& notice : prefs.notices) world.get<ServicesSystem>().alerts().showAlert("Save", notice);
   // The leaderboard keeps its table in the same file, opened after the store so a damaged file
   // has already been set aside.
   const std::string boards = prefs.persistent ? prefs.file.string() : std::string(":memory:");

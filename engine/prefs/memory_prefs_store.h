@@ -17,6 +17,7 @@ class MemoryPrefsStore : public PrefsStore {
   std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const override;
   float getFloat(const std::string& key, float fallback = 0.0f) const override;
   std::string getString(const std::string& key, const std::string& fallback = "") const override;
+  std::optional<PrefsValue> value(const std::string& key) const override { return mirror_.find(key); }
 
   void setInt(const std::string& key, std::int32_t value) override;
   void setFloat(const std::string& key, float value) override;

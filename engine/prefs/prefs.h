@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,8 @@ class PrefsStore {
   virtual std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const = 0;
   virtual float getFloat(const std::string& key, float fallback = 0.0f) const = 0;
   virtual std::string getString(const std::string& key, const std::string& fallback = "") const = 0;
+  /// The key's value with its type, or nothing when absent.
+  virtual std::optional<PrefsValue> value(const std::string& key) const = 0;
 
   // A write replaces the key's value and type; it is durable once the call returns.
   virtual void setInt(const std::string& key, std::int32_t value) = 0;
@@ -61,6 +64,7 @@ namespace Prefs {
 std::int32_t getInt(const std::string& key, std::int32_t fallback = 0);
 float getFloat(const std::string& key, float fallback = 0.0f);
 std::string getString(const std::string& key, const std::string& fallback = "");
+std::optional<PrefsValue> value(const std::string& key);
 void setInt(const std::string& key, std::int32_t value);
 void setFloat(const std::string& key, float value);
 void setString(const std::string& key, const std::string& value);

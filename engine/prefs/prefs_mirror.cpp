@@ -10,7 +10,7 @@ namespace hp {
 namespace {
 
 template <class T>
-const T* find(const PrefsMirror::Map& values, const std::string& key) {
+const T* findAs(const PrefsMirror::Map& values, const std::string& key) {
   const auto it = values.find(key);
   return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -18,17 +18,17 @@ const T* find(const PrefsMirror::Map& values, const std::string& key) {
 }  // namespace
 
 std::int32_t PrefsMirror::getInt(const std::string& key, std::int32_t fallback) const {
-  const auto* value = find<std::int32_t>(values_, key);
+  const auto* value = findAs<std::int32_t>(values_, key);
   return value ? *value : fallback;
 }
 
 float PrefsMirror::getFloat(const std::string& key, float fallback) const {
-  const auto* value = find<float>(values_, key);
+  const auto* value = findAs<float>(values_, key);
   return value ? *value : fallback;
 }
 
 std::string PrefsMirror::getString(const std::string& key, const std::string& fallback) const {
-  const auto* value = find<std::string>(values_, key);
+  const auto* value = findAs<std::string>(values_, key);
   return value ? *value : fallback;
 }
 

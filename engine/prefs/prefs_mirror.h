@@ -3,6 +3,7 @@
 // type" test that lets a write be skipped. Both backends keep their keys in one.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ class PrefsMirror {
   std::string getString(const std::string& key, const std::string& fallback) const;
 
   bool has(const std::string& key) const { return values_.count(key) > 0; }
+  std::optional<PrefsValue> find(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<PrefsValue>(it->second);
+  }
   /// Whether the key already holds exactly this value with this type (floats bit for bit).
   bool holds(const std::string& key, const PrefsValue& value) const;
   /// A value that cannot be kept (NaN, which SQLite turns into NULL), with a warning naming the key.

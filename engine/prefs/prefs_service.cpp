@@ -23,6 +23,7 @@ void setStore(std::shared_ptr<PrefsStore> store) { World::current().get<PrefsSer
 std::int32_t getInt(const std::string& key, std::int32_t fallback) { return store().getInt(key, fallback); }
 float getFloat(const std::string& key, float fallback) { return store().getFloat(key, fallback); }
 std::string getString(const std::string& key, const std::string& fallback) { return store().getString(key, fallback); }
+std::optional<PrefsValue> value(const std::string& key) { return store().value(key); }
 void setInt(const std::string& key, std::int32_t value) { store().setInt(key, value); }
 void setFloat(const std::string& key, float value) { store().setFloat(key, value); }
 void setString(const std::string& key, const std::string& value) { store().setString(key, value); }

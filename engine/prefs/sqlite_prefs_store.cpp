@@ -1,11 +1,15 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include <cctype>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
 
 #include "engine/core/debug.h"
+#include "engine/prefs/save_file_checks.h"
+#include "engine/prefs/save_schema_check.h"
+#include "engine/prefs/sqlite_hardening.h"
 
 namespace hp {
 
@@ -73,7 +77,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, sqlite::Database db)
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
-SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
+SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path, const std::vector<std::string>& sharedObjects) {
   SqlitePrefsOpenResult result;
   auto fail = [&](PrefsOpenFailure failure, std::string reason) {
     result.failure = failure;
@@ -81,10 +85,16 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
     return std::move(result);
   };
 
+  // SQLite reads a header it does not understand as a read-only or an unsupported file, which
+  // would keep the game from ever saving again; to the game it is damage.
+  if (std::string damage = damagedHeaderReason(path); !damage.empty()) return fail(PrefsOpenFailure::Damaged, damage);
+
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   sqlite::Database db(raw);
   if (rc != SQLITE_OK) return fail(classify(rc), db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc));
+  sqlite::harden(db.get());
   if (sqlite3_db_readonly(db.get(), "main") == 1) return fail(PrefsOpenFailure::Unwritable, "the file is read-only");
   // The leaderboard shares the file through its own connection and may hold the lock briefly.
   sqlite3_busy_timeout(db.get(), 2000);
@@ -94,6 +104,8 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
 
   // Everything up to the layout check only reads, so a file that turns out not to be ours is set
   // aside exactly as it was found. The first read of the header shows garbage as "not a database".
+  // The quick check covers the structure of the whole file (every page, the free list, pages
+  // claimed twice) in time linear in its size.
   const QueryResult check = queryFirst(db.get(), "PRAGMA quick_check");
   if (!check.ok()) return fail(classify(check.code), check.error);
   if (check.value != "ok") return fail(PrefsOpenFailure::Damaged, "quick check failed: " + check.value);
@@ -105,29 +117,18 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
     return fail(PrefsOpenFailure::Damaged, "the file belongs to another program (application id " + stamp.value + ")");
   }
 
-  // Other tables (the leaderboard's) are fine; ours must have the columns the store relies on.
-  std::set<std::string> columns;
-  bool keyed = false;  // "key" alone is the primary key, so each key has one row
-  {
-    sqlite::Statement info = sqlite::prepare(db.get(), "SELECT name, pk FROM pragma_table_info(?1)");
-    if (!info || !sqlite::bindText(info.get(), 1, tableName)) {
-      return fail(classify(sqlite3_errcode(db.get())), sqlite3_errmsg(db.get()));
-    }
-    int step = SQLITE_ROW;
-    int keyColumns = 0;
-    while ((step = sqlite3_step(info.get())) == SQLITE_ROW) {
-      const std::string name = sqlite::columnText(info.get(), 0);
-      columns.insert(name);
-      if (sqlite3_column_int(info.get(), 1) > 0) {
-        ++keyColumns;
-        keyed = name == "key";
-      }
-    }
-    keyed = keyed && keyColumns == 1;
-    if (step != SQLITE_DONE) return fail(classify(step), sqlite3_errmsg(db.get()));
-  }
-  if (!columns.empty() && (!keyed || !columns.count("value"))) {
-    return fail(PrefsOpenFailure::Damaged, "its prefs table is laid out differently (not this game's)");
+  const SchemaCheck schema = checkSaveSchema(db.get(), sharedObjects);
+  if (schema.code != SQLITE_OK) return fail(classify(schema.code), schema.reason);
+  if (!schema.reason.empty()) return fail(PrefsOpenFailure::Damaged, schema.reason);
+  // The full check of the prefs table also compares its key index with its rows: a row whose key
+  // no longer matches its index entry would read as absent at every start, and each write of it
+  // would go to the wrong row. Limited to that table, because a full check of the whole file
+  // grows faster than the leaderboard (one row per run) and would slow every start (see
+  // bench/prefs.cpp).
+  if (schema.hasPrefsTable) {
+    const QueryResult full = queryFirst(db.get(), "PRAGMA integrity_check(prefs)");
+    if (!full.ok()) return fail(classify(full.code), full.error);
+    if (full.value != "ok") return fail(PrefsOpenFailure::Damaged, "integrity check failed: " + full.value);
   }
 
   // Only now that the file is known to be ours (or new) is anything about it changed.
@@ -144,10 +145,7 @@ SqlitePrefsOpenResult SqlitePrefsStore::open(const std::string& path) {
   if (!exec(db.get(), "PRAGMA fullfsync=ON")) return fail(PrefsOpenFailure::Unwritable, sqlite3_errmsg(db.get()));
 #endif
 
-  // The value column has no declared type on purpose: each value keeps its own storage class
-  // (INTEGER, REAL or TEXT), and that class is the key's type.
-  const bool created = exec(db.get(), "BEGIN IMMEDIATE") &&
-                       exec(db.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)") &&
+  const bool created = exec(db.get(), "BEGIN IMMEDIATE") && exec(db.get(), kCreatePrefsTableSql) &&
                        (owner != 0 || exec(db.get(), "PRAGMA application_id = 1213222982")) && exec(db.get(), "COMMIT");
   if (!created) {
     const int code = sqlite3_errcode(db.get());
@@ -177,12 +175,13 @@ bool SqlitePrefsStore::prepareStatements() {
       "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   remove_ = sqlite::prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1");
   removeAll_ = sqlite::prepare(db_.get(), "DELETE FROM prefs");
-  return upsert_ && remove_ && removeAll_;
+  copyRow_ = sqlite::prepare(db_.get(), "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1");
+  return upsert_ && remove_ && removeAll_ && copyRow_;
 }
 
-bool SqlitePrefsStore::loadMirror() { return readRows(db_.get(), mirror_, ignoredRows_); }
+bool SqlitePrefsStore::loadMirror() { return readRows(db_.get(), mirror_, &unreadableKeys_); }
 
-bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::size_t& ignored) {
+bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::set<std::string>* unreadable) {
   sqlite::Statement rows = sqlite::prepare(db, "SELECT key, value FROM prefs");
   if (!rows) return false;
   int step = SQLITE_ROW;
@@ -193,8 +192,8 @@ bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::size_t& ign
         const sqlite3_int64 value = sqlite3_column_int64(rows.get(), 1);
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
           Debug::warning("Prefs: \"" + key + "\" holds " + std::to_string(value) +
-                         ", too large for a 32-bit integer; it reads as absent and stays in the file");
-          ++ignored;
+                         ", too large for a 32-bit integer; it reads as absent and is kept in the file");
+          if (unreadable) unreadable->insert(key);
         } else {
           into.put(key, static_cast<std::int32_t>(value));
         }
@@ -204,8 +203,8 @@ bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::size_t& ign
       case SQLITE_TEXT: into.put(key, sqlite::columnText(rows.get(), 1)); break;
       default:
         Debug::warning("Prefs: \"" + key +
-                       "\" holds neither an integer, a float nor a text; it reads as absent and stays in the file");
-        ++ignored;
+                       "\" holds neither an integer, a float nor a text; it reads as absent and is kept in the file");
+        if (unreadable) unreadable->insert(key);
         break;
     }
   }
@@ -215,20 +214,30 @@ bool SqlitePrefsStore::readRows(sqlite3* db, PrefsMirror& into, std::size_t& ign
 std::vector<PrefsEntry> SqlitePrefsStore::readOnlySnapshot(const std::string& path) {
   auto read = [](const std::string& name, int flags) -> std::optional<std::vector<PrefsEntry>> {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     sqlite::Database db(raw);
+    sqlite::harden(db.get());
     PrefsMirror mirror;
-    std::size_t ignored = 0;
-    if (rc != SQLITE_OK || !readRows(db.get(), mirror, ignored)) return std::nullopt;
+    if (rc != SQLITE_OK || !readRows(db.get(), mirror, nullptr)) return std::nullopt;
     return mirror.entries();
   };
-  if (auto entries = read(path, SQLITE_OPEN_READONLY)) return *entries;
-  // Reading a WAL database needs its shared-memory file, which a full disk or a read-only folder
-  // may not allow; as immutable it reads the database file alone (writes still in the log are
-  // missed, and the store folds the log in whenever it closes).
+  // A reader of a WAL database creates the missing log files, with the database file's
+  // permissions: a read-only save would get read-only log files that keep the game from saving
+  // even once the player has made the save writable again. Without a log there is nothing in it
+  // to miss, so the file is read as immutable, which creates nothing.
+  std::error_code ec;
+  const bool logsExist = std::filesystem::exists(path + "-wal", ec) && std::filesystem::exists(path + "-shm", ec);
+  if (logsExist) {
+    if (auto entries = read(path, SQLITE_OPEN_READONLY)) return *entries;
+  }
+  // Also when the shared-memory file cannot be used (a full disk, a read-only folder): the
+  // database file alone (writes still in the log are missed, and the store folds the log in
+  // whenever it closes).
   if (auto entries = read(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return *entries;
   return {};
 }
+
+std::optional<PrefsValue> SqlitePrefsStore::value(const std::string& key) const { return mirror_.find(key); }
 
 std::int32_t SqlitePrefsStore::getInt(const std::string& key, std::int32_t fallback) const {
   return mirror_.getInt(key, fallback);
@@ -246,7 +255,7 @@ void SqlitePrefsStore::setString(const std::string& key, const std::string& valu
 
 void SqlitePrefsStore::set(const std::string& key, PrefsValue value) {
   if (mirror_.holds(key, value) || PrefsMirror::unstorable(key, value)) return;
-  if (writable_) {
+  if (writable_ && keepUnreadable(key)) {
     sqlite3_stmt* statement = upsert_.get();
     bool bound = sqlite::bindText(statement, 1, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -270,7 +279,7 @@ bool SqlitePrefsStore::hasKey(const std::string& key) const { return mirror_.has
 
 void SqlitePrefsStore::deleteKey(const std::string& key) {
   if (!mirror_.has(key)) return;
-  if (writable_) {
+  if (writable_ && keepUnreadable(key)) {
     if (sqlite::bindText(remove_.get(), 1, key)) {
       runWrite(remove_.get(), "delete \"" + key + "\"");
     } else {
@@ -281,9 +290,28 @@ void SqlitePrefsStore::deleteKey(const std::string& key) {
 }
 
 void SqlitePrefsStore::deleteAll() {
-  if (mirror_.empty() && ignoredRows_ == 0) return;
-  if (writable_ && runWrite(removeAll_.get(), "delete every key")) ignoredRows_ = 0;
+  if (mirror_.empty() && unreadableKeys_.empty()) return;
+  // A wipe means every key, those this game cannot read included.
+  if (writable_ && runWrite(removeAll_.get(), "delete every key")) unreadableKeys_.clear();
   mirror_.clear();
+}
+
+bool SqlitePrefsStore::keepUnreadable(const std::string& key) {
+  if (!unreadableKeys_.count(key)) return true;
+  std::string aside = key + ".unreadable";
+  for (int n = 2; mirror_.has(aside) || unreadableKeys_.count(aside); ++n)
+    aside = key + ".unreadable-" + std::to_string(n);
+  if (!sqlite::bindText(copyRow_.get(), 1, key) || !sqlite::bindText(copyRow_.get(), 2, aside)) {
+    sqlite3_clear_bindings(copyRow_.get());
+    failWrites("keep the unreadable value of \"" + key + "\"");
+    return false;
+  }
+  if (!runWrite(copyRow_.get(), "keep the unreadable value of \"" + key + "\"")) return false;
+  unreadableKeys_.erase(key);
+  unreadableKeys_.insert(aside);
+  Debug::error("Prefs: \"" + key + "\" held a value this game cannot read; it is kept as \"" + aside +
+               "\" before the key is written");
+  return true;
 }
 
 void SqlitePrefsStore::flush() {
@@ -299,7 +327,7 @@ void SqlitePrefsStore::transaction(const std::function<void()>& writes) {
   const bool outermost = transactionDepth_ == 0;
   PrefsMirror::Map before = mirror_.values();
   const std::uint64_t writesBefore = writeCount_;
-  const std::size_t ignoredBefore = ignoredRows_;
+  std::set<std::string> unreadableBefore = unreadableKeys_;
   // The outermost level is the SQLite transaction; a nested one is a savepoint inside it, so a
   // nested group that throws is undone alone.
   bool began = false;
@@ -313,7 +341,7 @@ void SqlitePrefsStore::transaction(const std::function<void()>& writes) {
     }
     mirror_.replace(std::move(before));
     writeCount_ = writesBefore;
-    ignoredRows_ = ignoredBefore;
+    unreadableKeys_ = std::move(unreadableBefore);
   };
 
   if (outermost) transactionFailed_ = false;

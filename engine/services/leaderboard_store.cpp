@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/debug.h"
+#include "engine/prefs/sqlite_hardening.h"
 
 namespace hp {
 
@@ -58,13 +59,15 @@ void LeaderboardStore::close() {
 bool LeaderboardStore::open(const std::string& path) {
   close();
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   auto fail = [&](const std::string& why) {
     Debug::error("Leaderboard: cannot use " + path + " (" + why + "); scores are kept for this run only");
     if (db) sqlite3_close_v2(db);
     return false;
   };
   if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  sqlite::harden(db);
   // The preference store shares the file and may hold its lock for a moment.
   sqlite3_busy_timeout(db, 2000);
   const bool file = path != ":memory:";

@@ -20,6 +20,9 @@ struct LeaderboardEntry {
 
 class LeaderboardStore {
  public:
+  /// The objects it keeps in the shared file, which the preference store must leave alone.
+  static std::vector<std::string> objectNames() { return {"leaderboard", "leaderboard_by_board"}; }
+
   /// Opens the table in the database at `path`, creating it when needed; ":memory:" keeps the
   /// boards for this run only. A file that cannot be opened or holds a foreign "leaderboard"
   /// table is one error line, and the boards are kept in memory instead (the file is left as is).

@@ -10,6 +10,7 @@
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/menukit/aaa_menu_screen_item.h"
+#include "game/persistence/coin_balance.h"
 #include "game/persistence/configuration_director.h"
 #include "game/persistence/preference_keys.h"
 
@@ -123,7 +124,7 @@ bool AAAMenu::CheckKeyExistsInPlayerPreference(const std::string& prefsName) {
 }
 
 void AAAMenu::AddCurrency(std::int32_t cost) {
-  const std::int32_t before = hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0);
+  const std::int32_t before = hp::storedCoinBalance();
   const std::int32_t total = clampedBalance(static_cast<std::int64_t>(before) + cost);
   hp::Debug::log("currency  new" + std::to_string(total));
   // One write: the typed store stores the total and keeps its cached copy equal to it.
@@ -134,7 +135,7 @@ void AAAMenu::AddCurrency(std::int32_t cost) {
 void AAAMenu::RemoveCurrency(std::int32_t cost) {
   AAAMenuManager* manager = refreshedManager("RemoveCurrency");
   if (!manager) return;
-  const std::int32_t before = hp::Prefs::getInt(hp::prefkeys::currencyKey(), 0);
+  const std::int32_t before = hp::storedCoinBalance();
   const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - cost);
   hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
   settleBalance(*manager, balance);

@@ -7,6 +7,7 @@
 #include "game/menukit/aaa_menu.h"
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/menukit/aaa_modal_buy.h"
+#include "game/persistence/coin_balance.h"
 #include "game/persistence/preference_keys.h"
 
 namespace QuorvelStudio {
@@ -24,9 +25,7 @@ void AAAMenuManager::awake() {
 void AAAMenuManager::update() { LoadBalance(); }
 
 void AAAMenuManager::LoadBalance() {
-  const std::string name(hp::prefkeys::kCurrencyName);
-  currencyValue =
-      AAAMenu::CheckKeyExistsInPlayerPreference(name) ? AAAMenu::GetIntPlayerPreference(name) : startingCurrency;
+  currencyValue = hp::hasStoredCoinBalance() ? hp::storedCoinBalance() : startingCurrency;
 }
 
 void AAAMenuManager::play(const std::shared_ptr<const hp::AudioClip>& clip) {

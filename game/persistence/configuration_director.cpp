@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/prefs/prefs.h"
+#include "game/persistence/coin_balance.h"
 #include "game/persistence/preference_keys.h"
 
 namespace hp {
@@ -125,9 +126,16 @@ void ConfigurationDirector::NetworkSettings::SetPort(std::int32_t value) { SetIn
 
 std::string ConfigurationDirector::Player::Name() { return GetString(key(prefkeys::kPlayerName), ""); }
 void ConfigurationDirector::Player::SetName(const std::string& value) { SetString(key(prefkeys::kPlayerName), value); }
-std::int32_t ConfigurationDirector::Player::Money() { return GetInt(prefkeys::currencyKey(), 0); }
+// The balance is brought into shape before its first read caches it (see coin_balance.h).
+std::int32_t ConfigurationDirector::Player::Money() {
+  normaliseCoinBalance();
+  return GetInt(prefkeys::currencyKey(), 0);
+}
 void ConfigurationDirector::Player::SetMoney(std::int32_t value) { SetInt(prefkeys::currencyKey(), value); }
-std::int32_t ConfigurationDirector::Player::Coins() { return GetInt(prefkeys::currencyKey(), 0); }
+std::int32_t ConfigurationDirector::Player::Coins() {
+  normaliseCoinBalance();
+  return GetInt(prefkeys::currencyKey(), 0);
+}
 // The same write as Money: the balance becomes the value given, and the cache follows it.
 void ConfigurationDirector::Player::SetCoins(std::int32_t value) { SetInt(prefkeys::currencyKey(), value); }
 std::int32_t ConfigurationDirector::Player::BestScore() { return GetInt(key(prefkeys::kBestScore), 0); }

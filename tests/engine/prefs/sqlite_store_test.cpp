@@ -6,8 +6,8 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "tests/engine/prefs/file_size_limit.h"
 #include "tests/engine/prefs/raw_sqlite.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace hp {
 namespace {
@@ -49,6 +49,7 @@ TEST_F(SqliteStoreTest, AGroupTheFileRefusesIsUndoneInMemoryToo) {
   EXPECT_FALSE(store->writable());
 
   store.reset();
+  ASSERT_TRUE(test::RawDatabase(path).exec("DROP TRIGGER refuse"));  // a file with it is not ours to open
   store = open();
   EXPECT_EQ(store->getInt("AAA_currency"), 100);
   EXPECT_FALSE(store->hasKey("AAA_Rider2"));
@@ -78,7 +79,7 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheRunGoingInMemoryAndSpoilsNothingStored)
   EXPECT_FALSE(store->hasKey("Player.Name"));
 }
 
-TEST_F(SqliteStoreTest, RowsItCannotHoldReadAsAbsentAndStayInTheFile) {
+TEST_F(SqliteStoreTest, RowsItCannotHoldReadAsAbsentAndAreKeptInTheFile) {
   {
     auto store = open();
     store->setInt("kept", 1);
@@ -97,10 +98,14 @@ TEST_F(SqliteStoreTest, RowsItCannotHoldReadAsAbsentAndStayInTheFile) {
   EXPECT_EQ(store->entries().size(), 1u);
 
   store->setInt("kept", 2);
+  // Writing one of those keys keeps what it held under another name first, with an error line.
+  store->setInt("wide", 3);
+  EXPECT_EQ(log.count(LogLevel::Error, "kept as \"wide.unreadable\""), 1);
   store.reset();
   test::RawDatabase raw(path);
-  EXPECT_EQ(raw.scalar("SELECT value FROM prefs WHERE key = 'wide'"), "8589934592");
-  EXPECT_EQ(raw.scalar("SELECT count(*) FROM prefs"), "4");
+  EXPECT_EQ(raw.scalar("SELECT value FROM prefs WHERE key = 'wide.unreadable'"), "8589934592");
+  EXPECT_EQ(raw.scalar("SELECT value FROM prefs WHERE key = 'wide'"), "3");
+  EXPECT_EQ(raw.scalar("SELECT count(*) FROM prefs"), "5");
 
   // A wipe means every key, these included.
   store = open();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/prefs/pref_assignment.h"
 #include "game/menukit/aaa_menu.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/persistence/configuration_director.h"
@@ -163,6 +164,60 @@ TEST_P(PurchaseTest, CoinsAddedEarlierInTheFrameSurviveAPurchase) {
   AAAMenu::AddCurrency(15);
   AAAMenu::RemoveCurrency(10);
   EXPECT_EQ(storedBalance(), 90);
+}
+
+// A balance kept as another type (edited by hand, an older build, an old --set-pref) is either a
+// whole number of coins, taken as such and stored back as an integer, or something the game must
+// keep aside rather than write over; either way the run's coins reach the player.
+TEST_P(PurchaseTest, ABalanceOfAnotherTypeIsTakenAsItsWholeNumberOrKeptAside) {
+  struct Case {
+    const char* what;
+    PrefsValue stored;
+    std::int32_t readsAs;  // the balance before the run's 20 coins
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"float 1000.0", 1000.0f, 1000, false},
+      {"text 1000", std::string("1000"), 1000, false},
+      {"text with spaces", std::string(" 1000 "), 1000, false},
+      {"text 1e3", std::string("1e3"), 1000, false},
+      {"negative float", -40.0f, -40, false},
+      {"float with a fraction", 1.5f, 0, true},
+      {"float beyond an integer", 2147483648.0f, 0, true},
+      {"text that is no number", std::string("lots"), 0, true},
+      {"empty text", std::string(), 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prefs::deleteAll();
+    ConfigurationDirector::resetCachesForTesting();
+    storePrefsValue(Prefs::store(), "AAA_currency", c.stored);
+    test::LogCapture log;
+    EXPECT_EQ(ConfigurationDirector::Player::Money(), c.readsAs);
+    AAAMenu::AddCurrency(20);  // a run's coins at game over
+    EXPECT_EQ(Prefs::value("AAA_currency"), PrefsValue(c.readsAs + 20));
+    EXPECT_EQ(ConfigurationDirector::Player::Money(), c.readsAs + 20);
+    if (c.keptAside) {
+      EXPECT_EQ(Prefs::value("AAA_currency.unreadable"), c.stored);
+      EXPECT_EQ(log.count(LogLevel::Error, "AAA_currency.unreadable"), 1);
+    } else {
+      EXPECT_FALSE(Prefs::hasKey("AAA_currency.unreadable"));
+      EXPECT_EQ(log.count(LogLevel::Warning, "storing it back as an integer"), 1);
+      EXPECT_TRUE(log.texts(LogLevel::Error).empty());
+    }
+  }
+}
+
+TEST_P(PurchaseTest, AnUnreadableBalanceNeverOverwritesAnEarlierOneKeptAside) {
+  Prefs::setString("AAA_currency.unreadable", "first");
+  Prefs::setString("AAA_currency", "second");
+  auto& owner = manager(50);
+  frame();
+  EXPECT_EQ(owner.currencyValue, 50);  // nothing readable stored: the starting currency shows
+  AAAMenu::AddCurrency(7);
+  EXPECT_EQ(storedBalance(), 7);
+  EXPECT_EQ(Prefs::getString("AAA_currency.unreadable"), "first");
+  EXPECT_EQ(Prefs::getString("AAA_currency.unreadable-2"), "second");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PurchaseTest, ::testing::Values(StoreKind::Memory, StoreKind::Sqlite),

@@ -1,8 +1,12 @@
 #include "engine/input/replay.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 namespace hp {
 
@@ -88,55 +92,157 @@ std::string checkHeaderComment(std::string_view comment) {
   return "unsupported timeline version '" + std::string(version) + "' (this game reads v1)";
 }
 
+// Bytes of a bad line as the error shows them: printable ASCII as it is, the rest as \xNN, so a
+// message never carries raw control or stray UTF-8 bytes to the terminal.
+std::string printable(std::string_view text) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xf];
+    }
+  }
+  return out;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Takes a timeline a line at a time, so a file never has to be held whole.
+class TimelineReader {
+ public:
+  explicit TimelineReader(std::string_view sourceName) : sourceName_(sourceName) {}
+
+  /// False once a line was refused (the result then holds the error and no events).
+  bool line(std::string_view raw) {
+    ++lineNumber_;
+    if (lineNumber_ == 1 && raw.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      raw.remove_prefix(kByteOrderMark.size());
+    }
+    if (raw.size() > kMaxReplayLineBytes) {
+      return fail("the line is longer than " + std::to_string(kMaxReplayLineBytes) + " bytes");
+    }
+    const std::string_view text = trim(raw);
+    if (text.empty()) return true;
+    std::string error;
+    if (text.front() == '#') {
+      error = checkHeaderComment(text);
+    } else {
+      ReplayEvent event;
+      error = parseLine(text, previousFrame_, event);
+      if (error.empty()) {
+        previousFrame_ = event.frame;
+        result_.events.push_back(std::move(event));
+      }
+    }
+    return error.empty() || fail(printable(error));
+  }
+
+  /// Refuses the whole timeline for a reason that is not one line's.
+  ReplayParseResult refuse(const std::string& why) {
+    result_.events.clear();
+    result_.error = std::string(sourceName_) + ": " + why;
+    return std::move(result_);
+  }
+
+  ReplayParseResult finish() { return std::move(result_); }
+
+ private:
+  bool fail(const std::string& error) {
+    result_.events.clear();
+    result_.error = std::string(sourceName_) + ":" + std::to_string(lineNumber_) + ": " + error;
+    return false;
+  }
+
+  std::string_view sourceName_;
+  ReplayParseResult result_;
+  std::int64_t previousFrame_ = 0;
+  std::size_t lineNumber_ = 0;
+};
+
+std::string whatItIs(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+std::string sizeText(std::uintmax_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MiB"; }
+
+class FileCloser {
+ public:
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName) {
-  ReplayParseResult result;
-  std::int64_t previousFrame = 0;
-  std::size_t lineNumber = 0;
+  TimelineReader reader(sourceName);
   std::size_t position = 0;
   while (position <= text.size()) {
     std::size_t newline = text.find('\n', position);
     if (newline == std::string_view::npos) newline = text.size();
-    const std::string_view line = trim(text.substr(position, newline - position));
+    if (!reader.line(text.substr(position, newline - position))) break;
     position = newline + 1;
-    ++lineNumber;
-    if (line.empty()) continue;
-    std::string error;
-    if (line.front() == '#') {
-      error = checkHeaderComment(line);
-    } else {
-      ReplayEvent event;
-      error = parseLine(line, previousFrame, event);
-      if (error.empty()) {
-        previousFrame = event.frame;
-        result.events.push_back(std::move(event));
-      }
-    }
-    if (!error.empty()) {
-      result.events.clear();
-      result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
-      return result;
-    }
   }
-  return result;
+  return reader.finish();
 }
 
 ReplayParseResult loadReplayFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ReplayParseResult result;
-    result.error = path.string() + ": cannot open the input timeline";
-    return result;
+  const std::string name = path.string();
+  TimelineReader reader(name);
+  // O_NONBLOCK: opening a FIFO must not wait for a writer before it can be refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return reader.refuse("cannot open the input timeline (" + std::string(std::strerror(errno)) + ")");
+  const FileCloser closer(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return reader.refuse("cannot read the input timeline");
+  if (!S_ISREG(info.st_mode)) return reader.refuse("the input timeline is " + whatItIs(info.st_mode) + ", not a file");
+  const auto tooLarge = [&](const std::string& size) {
+    return reader.refuse("the input timeline is " + size + ", more than the " + sizeText(kMaxReplayBytes) +
+                         " a timeline may hold; not playing it");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxReplayBytes) {
+    return tooLarge(sizeText(static_cast<std::uintmax_t>(info.st_size)));
   }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) {
-    ReplayParseResult result;
-    result.error = path.string() + ": cannot read the input timeline";
-    return result;
+
+  std::string pending;  // the part of a line read so far
+  std::vector<char> block(64 * 1024);
+  std::uintmax_t total = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return reader.refuse("cannot read the input timeline (" + std::string(std::strerror(errno)) + ")");
+    if (got == 0) break;
+    total += static_cast<std::uintmax_t>(got);
+    // The file may have grown since it was measured.
+    if (total > kMaxReplayBytes) return tooLarge("still growing");
+    std::string_view chunk(block.data(), static_cast<std::size_t>(got));
+    for (std::size_t newline; (newline = chunk.find('\n')) != std::string_view::npos;) {
+      pending.append(chunk.substr(0, newline));
+      if (!reader.line(pending)) return reader.finish();
+      pending.clear();
+      chunk.remove_prefix(newline + 1);
+    }
+    pending.append(chunk);
+    // A line that long is refused anyway; no need to keep collecting it.
+    if (pending.size() > kMaxReplayLineBytes && !reader.line(pending)) return reader.finish();
   }
-  return parseReplay(contents.str(), path.string());
+  reader.line(pending);
+  return reader.finish();
 }
 
 std::string formatReplayLine(const ReplayEvent& event) {

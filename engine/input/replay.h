@@ -14,7 +14,10 @@
 // (or recorded). Lines starting with '#' are comments, blank lines are skipped. An object name
 // is the rest of the line, so names with inner spaces survive a round trip. Frames never go
 // backwards. Any malformed line rejects the whole file: a half-played timeline would only
-// mislead.
+// mislead. A UTF-8 byte-order mark at the very start is skipped (some editors write one).
+//
+// A file is read a block at a time, never whole, and only a plain file is read (not a folder, a
+// device or a FIFO). It may hold at most kMaxReplayBytes, a line at most kMaxReplayLineBytes.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,6 +38,9 @@ struct ReplayEvent {
 };
 
 inline constexpr std::string_view kReplayHeader = "# halfpipe input v1";
+/// Ten hours of a busy player's input fit many times over; /dev/zero or a stray video does not.
+inline constexpr std::uintmax_t kMaxReplayBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxReplayLineBytes = 4096;
 
 struct ReplayParseResult {
   std::vector<ReplayEvent> events;
@@ -45,7 +51,8 @@ struct ReplayParseResult {
 
 /// Parses a timeline; `sourceName` names it in errors (the file path).
 ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName);
-/// Reads and parses a timeline file; an unreadable file is an error naming it.
+/// Reads and parses a timeline file; an unreadable, non-plain or oversized file is an error
+/// naming it.
 ReplayParseResult loadReplayFile(const std::filesystem::path& path);
 
 /// One event as a timeline line, without the newline.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/input/replay.h"
+#include "tests/support/scratch_dir.h"
 
 namespace hp {
 namespace {
@@ -74,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"20 key down", "needs a key name"}, MalformedCase{"20 key down W S", "unexpected 'S'"},
         MalformedCase{"20 mouse down 1", "unexpected '1'"}, MalformedCase{"20 button up", "needs an object name"},
         MalformedCase{"20 click", "needs an object name"}, MalformedCase{"5 key up W", "comes before frame 10"},
-        MalformedCase{"# halfpipe input v2", "unsupported timeline version"}));
+        MalformedCase{"# halfpipe input v2", "unsupported timeline version"},
+        // A byte-order mark is skipped only at the very start; raw bytes show escaped.
+        MalformedCase{"\xEF\xBB\xBF"
+                      "20 key down W",
+                      "found '\\xEF\\xBB\\xBF20'"},
+        MalformedCase{"20 key down \x1b[2J\xC3\xA9", "unknown key '\\x1B[2J\\xC3\\xA9'"}));
 
 TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
   const std::vector<ReplayEvent> events = {
@@ -90,6 +98,61 @@ TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
   const auto parsed = parseReplay(text, "roundtrip");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   EXPECT_EQ(parsed.events, events);
+}
+
+TEST(ReplayParse, ALeadingByteOrderMarkIsSkipped) {
+  const auto result = parseReplay("\xEF\xBB\xBF# halfpipe input v1\n5 key down W\n", "bom.txt");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.events, (std::vector<ReplayEvent>{{5, Action::KeyDown, KeyCode::W, ""}}));
+  const auto bare = parseReplay(
+      "\xEF\xBB\xBF"
+      "7 mouse down",
+      "bom.txt");
+  ASSERT_TRUE(bare.ok()) << bare.error;
+  EXPECT_EQ(bare.events.size(), 1u);
+}
+
+TEST(ReplayParse, AFileReadsLikeItsTextAcrossBlocksAndWithAMark) {
+  test::ScratchDir dir;
+  // Lines that straddle the reader's blocks, and no newline at the end.
+  std::string text = "\xEF\xBB\xBF# halfpipe input v1\r\n";
+  for (int frame = 0; frame < 20000; ++frame) text += std::to_string(frame) + " button down Some Button Name\n";
+  text += "20000 key up W";
+  test::writeBytes(dir / "long.txt", text);
+  const auto fromFile = loadReplayFile(dir / "long.txt");
+  ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+  EXPECT_EQ(fromFile.events.size(), 20001u);
+  EXPECT_EQ(fromFile.events, parseReplay(text, "long.txt").events);
+}
+
+// Only a plain file of a sane size is read: /dev/zero would be read until memory ran out, a
+// folder or a FIFO would play nothing without a word, or hang.
+TEST(ReplayParse, RefusesWhatIsNoPlainFileOrTooLarge) {
+  test::ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  {
+    std::ofstream(dir / "huge.txt");
+    std::filesystem::resize_file(dir / "huge.txt", kMaxReplayBytes + 1);  // sparse: costs no disk
+  }
+  test::writeBytes(dir / "long-line.txt", "1 click " + std::string(kMaxReplayLineBytes, 'x'));
+  struct Case {
+    std::filesystem::path file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {dir.path(), "is a folder"},
+      {dir / "fifo", "is a FIFO"},
+      {"/dev/zero", "is a device"},
+      {dir / "huge.txt", "more than the 16 MiB a timeline may hold"},
+      {dir / "long-line.txt", ":1: the line is longer than 4096 bytes"},
+  };
+  for (const Case& c : cases) {
+    const auto result = loadReplayFile(c.file);
+    EXPECT_FALSE(result.ok()) << c.file;
+    EXPECT_TRUE(result.events.empty());
+    EXPECT_EQ(result.error.rfind(c.file.string(), 0), 0u) << result.error;
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+  }
 }
 
 TEST(ReplayParse, MissingFileIsAnErrorNamingIt) {

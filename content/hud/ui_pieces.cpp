@@ -3,6 +3,7 @@
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/feedback/feedback_player.h"
 #include "engine/ui/animated_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,19 @@ Image& paint(GameObject& object, unsigned rgb, float alpha, float radius) {
   image.color = Color::fromRgb(rgb, alpha);
   image.cornerRadius = radius;
   return image;
+}
+
+GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
+                   const std::string& keys, const std::string& text) {
+  GameObject& row = box(scene, name, parent, {0, 0}, {0, 0}, position, look.size);
+  GameObject& chip = box(scene, name + "Keys", row.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, look.chip);
+  paint(chip, 0xffffff, 0.16f, 6);
+  label(fill(scene, name + "KeysText", chip.transform()), keys, 16, TextAlignment::MiddleCenter, colors::kText, true);
+  const float textX = look.chip.x + look.gap;
+  label(
+      box(scene, name + "Trick", row.transform(), {0, 0.5f}, {0, 0.5f}, {textX, 0}, {look.size.x - textX, look.chip.y}),
+      text, 18, TextAlignment::MiddleLeft, look.textColor);
+  return row;
 }
 
 namespace {
@@ -69,6 +83,12 @@ Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 an
   });
   label(fill(scene, name + "Label", object.transform()), text, 26, TextAlignment::MiddleCenter, colors::kText, true);
   return pressable;
+}
+
+FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const AudioClip>& clip) {
+  auto& player = object.addComponent<FeedbackPlayer>();
+  player.add<SoundFeedback>().clip = clip;
+  return player;
 }
 
 }  // namespace hp::content::ui

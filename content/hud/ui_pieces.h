@@ -2,6 +2,7 @@
 // Small helpers the game's screens are built from: boxes placed in their parent, panels, labels
 // and buttons in the game's look.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
@@ -9,7 +10,9 @@
 
 namespace hp {
 class AnimatedText;
+class AudioClip;
 class Button;
+class FeedbackPlayer;
 class GameObject;
 class Image;
 class Scene;
@@ -42,8 +45,22 @@ AnimatedText& animatedLabel(GameObject& object, const std::string& text, float s
                             TextAlignment alignment = TextAlignment::MiddleCenter, unsigned rgb = colors::kText,
                             bool bold = true);
 
+/// A row naming a control: the keys in a chip at its left, `text` beside it. Its children are
+/// `name` + "Keys" (the chip, with "KeysText") and `name` + "Trick" (the text).
+struct KeyRowLook {
+  Vec2 size{360, 26};
+  Vec2 chip{150, 24};
+  float gap = 12;
+  unsigned textColor = colors::kMuted;
+};
+GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
+                   const std::string& keys, const std::string& text);
+
 /// A rounded button with a label child; clicks play the button sound and then `onClick`.
 Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
                Vec2 size, const std::string& text, unsigned rgb, std::function<void()> onClick);
+
+/// A feedback player on `object` whose first step plays `clip`.
+FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const AudioClip>& clip);
 
 }  // namespace hp::content::ui

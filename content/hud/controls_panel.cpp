@@ -1,0 +1,113 @@
+#include "content/hud/controls_panel.h"
+
+#include <string>
+
+#include "content/hud/hud_behaviours.h"
+#include "content/hud/trick_controls.h"
+#include "content/hud/ui_pieces.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kit.h"
+#include "game/frontend/xp_unlock_manager.h"
+#include "game/ride/mac_controls_ui.h"
+#include "game/ride/trick.h"
+
+namespace hp::content {
+
+namespace {
+
+using namespace ui;
+
+/// The desktop panel: its title, the mouse indicator and the stacked key hints.
+GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const TrickRow*>& tricks,
+                         UiKitButton* pauseButton, std::vector<GameObject*>& hints) {
+  GameObject& desktop = box(scene, "DesktopControls", root, {0, 1}, {0, 1}, {20, -16}, {380, 330});
+  paint(desktop, colors::kPanel, 0.5f, 14);
+  label(box(scene, "ControlsTitle", desktop.transform(), {0, 0}, {0, 0}, {16, 8}, {200, 26}), "CONTROLS", 18,
+        TextAlignment::MiddleLeft, colors::kAccent, true);
+  GameObject& normal = box(scene, "ModifierOff", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
+  paint(normal, 0xffffff, 0.12f, 6);
+  label(fill(scene, "ModifierOffText", normal.transform()), "MOUSE: OFF", 15, TextAlignment::MiddleCenter,
+        colors::kMuted, true);
+  GameObject& leftDown = box(scene, "ModifierOn", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
+  paint(leftDown, 0xffc83d, 0.95f, 6);
+  label(fill(scene, "ModifierOnText", leftDown.transform()), "MOUSE: HELD", 15, TextAlignment::MiddleCenter, 0x14202e,
+        true);
+  leftDown.setActive(false);
+
+  GameObject& stack = box(scene, "ControlRows", desktop.transform(), {0, 0}, {0, 0}, {16, 44}, {360, 260});
+  auto& rows = stack.addComponent<VerticalStack>();
+  rows.spacing = 30;
+  rows.panel = desktop.getComponent<RectTransform>();
+  rows.panelTop = 44;
+  rows.panelBottom = 10;
+  const KeyRowLook look;
+  for (const TrickRow* trick : tricks) {
+    hints.push_back(&keyRow(scene, stack.transform(), "Hint_" + std::string(trick->identifier), {0, 0}, look,
+                            keyHint(*trick), std::string(trick->displayName)));
+  }
+  keyRow(scene, stack.transform(), "Hint_Pause", {0, 0}, look, "ESC", "Pause");
+
+  auto& mac = desktop.addComponent<MacControlsUI>();
+  mac.normal = &normal;
+  mac.leftDown = &leftDown;
+  mac.pauseButton = pauseButton;
+  return desktop;
+}
+
+GameObject& touchButton(Scene& scene, Transform& parent, const TrickRow& trick) {
+  const TouchSpot spot = touchSpot(trick);
+  GameObject& object = box(scene, std::string(trick.identifier), parent, spot.anchor, spot.anchor, spot.position,
+                           {spot.size, spot.size});
+  paint(object, spot.primary ? 0xff7a3d : 0x2f7de1, 0.82f, spot.size / 2);
+  object.addComponent<Button>();
+  label(fill(scene, object.name() + "Label", object.transform()), std::string(trick.displayName),
+        spot.primary ? 24.f : 17.f, TextAlignment::MiddleCenter, colors::kText, true);
+  return object;
+}
+
+}  // namespace
+
+TrickControls buildTrickControls(Scene& scene, Transform& root, const ControlsSetup& setup) {
+  TrickControls out;
+  const std::vector<const TrickRow*> tricks = listedTricks();
+  std::vector<GameObject*> hints;
+  GameObject& desktop = desktopPanel(scene, root, tricks, setup.pauseButton, hints);
+  out.desktop = &desktop;
+
+  GameObject& touch = fill(scene, "TouchControls", root);
+  out.touch = &touch;
+  std::vector<GameObject*> buttons;
+  for (const TrickRow* trick : tricks) {
+    GameObject& button = touchButton(scene, touch.transform(), *trick);
+    buttons.push_back(&button);
+    out.buttons.push_back(&button.addComponent<UiKitButton>());
+  }
+
+  // Just above the controls it speaks of: the key hints, or the left thumb's buttons.
+  GameObject& leftInfo = setup.touch
+                             ? box(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 30})
+                             : box(scene, "LeftButtonInfo", desktop.transform(), {0, 0}, {0, 1}, {4, -6}, {420, 30});
+  out.leftButtonInfo =
+      &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : "Hold the left mouse button for grabs", 18,
+             TextAlignment::MiddleLeft, colors::kAccent, true);
+  leftInfo.setActive(false);
+
+  for (std::size_t i = 0; i < tricks.size(); ++i) {
+    const TrickRow& trick = *tricks[i];
+    if (trick.id == Trick::ROTATE_VERTICAL) out.flipControl = setup.touch ? buttons[i] : hints[i];
+    // Owned grabs also bring up the left-button hint.
+    if (setup.unlocks && !trick.unlockKey.empty()) {
+      setup.unlocks->prefs.push_back({std::string(trick.unlockKey), hints[i], buttons[i], false, trick.modifier});
+    }
+  }
+  if (!out.flipControl && !tricks.empty()) out.flipControl = setup.touch ? buttons.front() : hints.front();
+
+  desktop.setActive(!setup.touch);
+  touch.setActive(setup.touch);
+  return out;
+}
+
+}  // namespace hp::content

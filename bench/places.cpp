@@ -1,12 +1,11 @@
 // bench-links: content_places game_stage game_track game_gameflow game_ride engine
 // The places: building each one from its template (what a run start pays), and one frame of a
 // built place with its crowd, movers, train, doorway and fire running (what every frame pays).
-#include "content/places/places.h"
-
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "content/places/place_registry.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
@@ -25,7 +24,7 @@ void stage(World& world) {
   scene.createObject("Player").addComponent<SkaterMotor>();
 }
 
-XPLevels placeAt(int index) { return content::allPlaces()[std::size_t(index)]; }
+XPLevels placeAt(int index) { return content::allPlaces()[std::size_t(index)].level; }
 
 void BM_BuildPlace(benchmark::State& state) {
   Debug::setConsoleEnabled(false);

@@ -1,5 +1,4 @@
 #include "content/places/backdrop.h"
-#include "content/places/fire_on_landing.h"
 #include "content/places/height_tables.h"
 #include "content/places/mesh_writer.h"
 #include "content/places/place_common.h"
@@ -147,8 +146,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
   }
 }
 
-GameObject& buildBeach(Transform* parent) {
-  const HalfPipeShape shape = pipeShapeOf("Beach");
+GameObject& buildBeach(Transform* parent, const HalfPipeShape& shape) {
   PlaceFrame frame = beginPlace(parent, "Beach", shape, beachLook(), beachHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {0, 0, 0}, {46, 170}, Color::fromRgb(0xf2dcb0), frame.material);
@@ -158,27 +156,21 @@ GameObject& buildBeach(Transform* parent) {
   buildSea(root, frame.material);
   buildCrowd(root, shape, frame.material);
   // Tiki torches at the four corners of the decks.
-  auto& fires = frame.root->addComponent<FireOnLanding>();
-  int n = 0;
-  for (float side : {-1.0f, 1.0f}) {
-    for (float x : {-6.2f, 6.2f}) {
-      const Vec3 at{x, shape.lipHeight(), side * (shape.lipZ() + shape.deckWidth - 0.6f)};
-      fires.pots.emplace_back(
-          &buildFirePot(root, "Torch" + std::to_string(n++), at, Color::fromRgb(0x7f5539), frame.material));
-    }
-  }
+  addCornerFires(frame, {"Torch", 6.2f, Color::fromRgb(0x7f5539)});
   return *frame.root;
 }
 
 }  // namespace
 
-XPLevels beachPlace() {
-  XPLevels level;
+Place beachPlace() {
+  Place place;
+  XPLevels& level = place.level;
   level.levelName = "Beach";
-  level.levelTemplate = Template("Beach", [](Transform* parent) -> GameObject& { return buildBeach(parent); });
+  level.levelTemplate =
+      Template("Beach", [shape = place.pipe](Transform* parent) -> GameObject& { return buildBeach(parent, shape); });
   level.camIn = 42;
   level.camOut = 58;
-  return level;
+  return place;
 }
 
 }  // namespace hp::content

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "content/places/backdrop.h"
-#include "content/places/fire_on_landing.h"
 #include "content/places/height_tables.h"
 #include "content/places/place_common.h"
 #include "content/places/places.h"
@@ -170,20 +169,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
   }
 }
 
-void buildFirePots(PlaceFrame& frame, const HalfPipeShape& shape) {
-  auto& fires = frame.root->addComponent<FireOnLanding>();
-  int n = 0;
-  for (float side : {-1.0f, 1.0f}) {
-    for (float x : {-6.2f, 6.2f}) {
-      const Vec3 at{x, shape.lipHeight(), side * (shape.lipZ() + shape.deckWidth - 0.6f)};
-      fires.pots.emplace_back(&buildFirePot(frame.root->transform(), "FirePot" + std::to_string(n++), at,
-                                            Color::fromRgb(0x3d405b), frame.material));
-    }
-  }
-}
-
-GameObject& buildCity(Transform* parent) {
-  const HalfPipeShape shape = pipeShapeOf("City");
+GameObject& buildCity(Transform* parent, const HalfPipeShape& shape) {
   PlaceFrame frame = beginPlace(parent, "City", shape, cityLook(), cityHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {20, 0, 0}, {150, 170}, Color::fromRgb(0x5d6470), frame.material);
@@ -197,33 +183,21 @@ GameObject& buildCity(Transform* parent) {
   buildShop(root, frame.material);
   buildMovers(root, frame.material);
   buildCrowd(root, shape, frame.material);
-  buildFirePots(frame, shape);
+  addCornerFires(frame, {"FirePot", 6.2f, Color::fromRgb(0x3d405b)});
   return *frame.root;
 }
 
 }  // namespace
 
-XPLevels cityPlace() {
-  XPLevels level;
+Place cityPlace() {
+  Place place;
+  XPLevels& level = place.level;
   level.levelName = "City";
-  level.levelTemplate = Template("City", [](Transform* parent) -> GameObject& { return buildCity(parent); });
+  level.levelTemplate =
+      Template("City", [shape = place.pipe](Transform* parent) -> GameObject& { return buildCity(parent, shape); });
   level.camIn = 40;
   level.camOut = 55;
-  return level;
-}
-
-std::vector<XPLevels> allPlaces() { return {cityPlace(), beachPlace(), snowPlace()}; }
-
-HalfPipeShape pipeShapeOf(const std::string& levelName) {
-  HalfPipeShape shape;
-  if (levelName == "Snow") {
-    // A bigger pipe for the mountain: a wider bottom, longer transitions and more air.
-    shape.flatHalfWidth = 3.5f;
-    shape.radius = 4.6f;
-    shape.airLength = 13.0f;
-    shape.length = 16.0f;
-  }
-  return shape;
+  return place;
 }
 
 }  // namespace hp::content

@@ -1,7 +1,9 @@
 #include "content/places/place_common.h"
 
+#include "content/places/fire_on_landing.h"
 #include "content/places/place_atmosphere.h"
 #include "content/places/scenery.h"
+#include "content/places/stage_props.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -17,6 +19,7 @@ PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipe
   // track to the motor.
   root.setActive(false);
   frame.root = &root;
+  frame.shape = shape;
   frame.material = sceneryMaterial(name);
 
   auto& atmosphere = root.addComponent<PlaceAtmosphere>();
@@ -38,6 +41,19 @@ PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipe
   table.heightTableOne = std::move(rows);
   table.spline = frame.pipe.track;
   return frame;
+}
+
+void addCornerFires(const PlaceFrame& frame, const CornerFires& fires) {
+  const HalfPipeShape& shape = frame.shape;
+  auto& flare = frame.root->addComponent<FireOnLanding>();
+  int n = 0;
+  for (float side : {-1.0f, 1.0f}) {
+    for (float x : {-fires.x, fires.x}) {
+      const Vec3 at{x, shape.lipHeight(), side * (shape.lipZ() + shape.deckWidth - 0.6f)};
+      flare.pots.emplace_back(
+          &buildFirePot(frame.root->transform(), fires.name + std::to_string(n++), at, fires.pot, frame.material));
+    }
+  }
 }
 
 void addGround(Transform& parent, const Vec3& centre, const Vec2& size, const Color& color,

@@ -31,6 +31,7 @@ struct PlaceLook {
 
 struct PlaceFrame {
   GameObject* root = nullptr;
+  HalfPipeShape shape;
   BuiltHalfPipe pipe;
   std::shared_ptr<Material> material;
 };
@@ -39,6 +40,15 @@ struct PlaceFrame {
 /// and the height rows handed to the track motor.
 PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipeShape& shape, const PlaceLook& look,
                       std::vector<XPHeightStats> rows);
+
+/// The fire pots at the four outer corners of the decks, which flare up at every clean scoring
+/// landing; named `name` + 0..3, `x` either side of the pipe's middle.
+struct CornerFires {
+  std::string name = "FirePot";
+  float x = 6.2f;
+  Color pot = Color::fromRgb(0x3d405b);
+};
+void addCornerFires(const PlaceFrame& frame, const CornerFires& fires);
 
 /// A flat, solid ground: drawn as one box, and a collider the debris stops on.
 void addGround(Transform& parent, const Vec3& centre, const Vec2& size, const Color& color,

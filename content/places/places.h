@@ -1,23 +1,22 @@
 #pragma once
-// The places the game scene can build. Each record's template builds the whole place with its
-// origin at the bottom centre of the half-pipe (see half_pipe_shape.h for the layout); the
-// camera rig is expected out on -X looking along +X into the pipe.
-#include <string>
-#include <vector>
-
+// The places the game scene can build, one file each. Each record's template builds the whole
+// place with its origin at the bottom centre of the half-pipe (see half_pipe_shape.h for the
+// layout); the camera rig is expected out on -X looking along +X into the pipe. The registry
+// (place_registry.h) lists them all.
 #include "content/places/half_pipe_shape.h"
 #include "game/ride/records.h"
 
 namespace hp::content {
 
-XPLevels cityPlace();
-XPLevels beachPlace();
-XPLevels snowPlace();
+struct Place {
+  /// What the game manager builds the place from.
+  XPLevels level;
+  /// The half-pipe the place is built on.
+  HalfPipeShape pipe;
+};
 
-/// The half-pipe a place is built on: the mountain's is bigger than the standard one.
-HalfPipeShape pipeShapeOf(const std::string& levelName);
-
-/// Every place, "City" first.
-std::vector<XPLevels> allPlaces();
+Place cityPlace();
+Place beachPlace();
+Place snowPlace();
 
 }  // namespace hp::content

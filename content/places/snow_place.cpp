@@ -1,5 +1,4 @@
 #include "content/places/backdrop.h"
-#include "content/places/fire_on_landing.h"
 #include "content/places/height_tables.h"
 #include "content/places/mesh_writer.h"
 #include "content/places/place_common.h"
@@ -158,8 +157,7 @@ void buildCrowd(Transform& root, const HalfPipeShape& shape, std::shared_ptr<Mat
   }
 }
 
-GameObject& buildSnow(Transform* parent) {
-  const HalfPipeShape shape = pipeShapeOf("Snow");
+GameObject& buildSnow(Transform* parent, const HalfPipeShape& shape) {
   PlaceFrame frame = beginPlace(parent, "Snow", shape, snowLook(), snowHeightRows());
   Transform& root = frame.root->transform();
   addGround(root, {20, 0, 0}, {150, 180}, Color::fromRgb(0xf1f6fb), frame.material);
@@ -178,27 +176,26 @@ GameObject& buildSnow(Transform* parent) {
                   Color::fromRgb(0x3d405b), 2};
   buildTrain(root, {48, 2.4f, 8 - 92}, {48, 2.4f, 0}, train, frame.material);
   buildCrowd(root, shape, frame.material);
-  auto& fires = frame.root->addComponent<FireOnLanding>();
-  int n = 0;
-  for (float side : {-1.0f, 1.0f}) {
-    for (float x : {-7.2f, 7.2f}) {
-      const Vec3 at{x, shape.lipHeight(), side * (shape.lipZ() + shape.deckWidth - 0.6f)};
-      fires.pots.emplace_back(
-          &buildFirePot(root, "Brazier" + std::to_string(n++), at, Color::fromRgb(0x343a40), frame.material));
-    }
-  }
+  addCornerFires(frame, {"Brazier", 7.2f, Color::fromRgb(0x343a40)});
   return *frame.root;
 }
 
 }  // namespace
 
-XPLevels snowPlace() {
-  XPLevels level;
+Place snowPlace() {
+  Place place;
+  // A bigger pipe for the mountain: a wider bottom, longer transitions and more air.
+  place.pipe.flatHalfWidth = 3.5f;
+  place.pipe.radius = 4.6f;
+  place.pipe.airLength = 13.0f;
+  place.pipe.length = 16.0f;
+  XPLevels& level = place.level;
   level.levelName = "Snow";
-  level.levelTemplate = Template("Snow", [](Transform* parent) -> GameObject& { return buildSnow(parent); });
+  level.levelTemplate =
+      Template("Snow", [shape = place.pipe](Transform* parent) -> GameObject& { return buildSnow(parent, shape); });
   level.camIn = 38;
   level.camOut = 54;
-  return level;
+  return place;
 }
 
 }  // namespace hp::content

@@ -2,9 +2,9 @@
 
 #include "content/effects/effect_library.h"
 #include "content/hud/game_hud.h"
+#include "content/places/place_registry.h"
 #include "content/riders/rider_rig.h"
 #include "content/scenes/camera_rig.h"
-#include "content/scenes/game_places.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "content/sounds/game_sounds.h"
@@ -103,7 +103,7 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   }
 
   auto& game = managerObject.addComponent<XPGameManager>();
-  game.levels = gamePlaces();
+  game.levels = placeLevels();
   game.scooterController = &controller;
   game.isMobile = options.touch;
   game.tutorial = hud.tutorial;

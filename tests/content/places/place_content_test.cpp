@@ -34,7 +34,8 @@ class PlaceContentTest : public PlaceTest {};
 
 TEST_F(PlaceContentTest, TheGameKnowsCityAndTwoMorePlaces) {
   std::vector<std::string> names;
-  for (const XPLevels& place : content::allPlaces()) {
+  for (const content::Place& record : content::allPlaces()) {
+    const XPLevels& place = record.level;
     names.push_back(place.levelName);
     EXPECT_TRUE(place.levelTemplate) << place.levelName;
     EXPECT_LT(place.camIn, place.camOut) << "the airborne view is the closer one";
@@ -45,7 +46,8 @@ TEST_F(PlaceContentTest, TheGameKnowsCityAndTwoMorePlaces) {
 }
 
 TEST_F(PlaceContentTest, EachPlaceBuildsCompleteAndQuiet) {
-  for (const XPLevels& level : content::allPlaces()) {
+  for (const content::Place& record : content::allPlaces()) {
+    const XPLevels& level = record.level;
     SCOPED_TRACE(level.levelName);
     stageScene();
     LogCapture log;
@@ -104,11 +106,11 @@ TEST_F(PlaceContentTest, EachPlaceBuildsCompleteAndQuiet) {
 
 // Crash debris tumbles onto the ramp and stays there; what flies off lands on the ground.
 TEST_F(PlaceContentTest, DebrisComesToRestOnTheRampOrTheGround) {
-  for (const XPLevels& level : content::allPlaces()) {
-    SCOPED_TRACE(level.levelName);
+  for (const content::Place& record : content::allPlaces()) {
+    SCOPED_TRACE(record.level.levelName);
     stageScene();
-    build(level);
-    const content::HalfPipeShape shape = content::pipeShapeOf(level.levelName);
+    build(record.level);
+    const content::HalfPipeShape& shape = record.pipe;
     constexpr float kHalf = 0.25f;  // of the debris box
     struct Drop {
       const char* onto;
@@ -136,11 +138,11 @@ TEST_F(PlaceContentTest, DebrisComesToRestOnTheRampOrTheGround) {
 }
 
 TEST_F(PlaceContentTest, TheDoorwayOpensAndClosesAsItsMoverPassesThrough) {
-  for (const XPLevels& level : content::allPlaces()) {
-    SCOPED_TRACE(level.levelName);
+  for (const content::Place& record : content::allPlaces()) {
+    SCOPED_TRACE(record.level.levelName);
     stageScene();
     LogCapture log;
-    build(level);
+    build(record.level);
     frames(40 * 60);
     EXPECT_GE(log.count(LogLevel::Log, "door opening animation playing"), 2);
     EXPECT_GE(log.count(LogLevel::Log, "door close animation playing"), 2);
@@ -149,7 +151,7 @@ TEST_F(PlaceContentTest, TheDoorwayOpensAndClosesAsItsMoverPassesThrough) {
 
 TEST_F(PlaceContentTest, AGoodLandingLightsTheFirePotsForThreeSeconds) {
   stageScene();
-  GameObject& place = build(content::cityPlace());
+  GameObject& place = build(content::cityPlace().level);
   frame();
   const auto pots = place.getComponentsInChildren<FireFXController>();
   ASSERT_FALSE(pots.empty());

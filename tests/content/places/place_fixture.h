@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/places/places.h"
+#include "content/places/place_registry.h"
 #include "engine/core/template.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"

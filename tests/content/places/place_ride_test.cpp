@@ -55,11 +55,12 @@ class PlaceRideTest : public PlaceTest {
 // Every row of every place must carry the rider up past each lip into the air, back down onto
 // the same ramp, over the bottom and up the other side, without running off the track's ends.
 TEST_F(PlaceRideTest, EveryHeightRowTakesOffAndLandsOnBothLips) {
-  for (const XPLevels& place : content::allPlaces()) {
+  for (const content::Place& record : content::allPlaces()) {
+    const XPLevels& place = record.level;
     SCOPED_TRACE(place.levelName);
     stageScene();
     build(place);
-    const HalfPipeShape shape = content::pipeShapeOf(place.levelName);
+    const HalfPipeShape& shape = record.pipe;
     const std::vector<XPHeightStats> rows = motor->heightTable;
     ASSERT_GE(rows.size(), 8u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -86,12 +87,13 @@ TEST_F(PlaceRideTest, EveryHeightRowTakesOffAndLandsOnBothLips) {
 // The run starts with the rider at the track's start, high above the first lip, at the motor's
 // own top speed: it drops in and then swings on the first row.
 TEST_F(PlaceRideTest, TheFirstDropSettlesIntoTheSwing) {
-  for (const XPLevels& place : content::allPlaces()) {
+  for (const content::Place& record : content::allPlaces()) {
+    const XPLevels& place = record.level;
     SCOPED_TRACE(place.levelName);
     stageScene();
     build(place);
     EXPECT_FLOAT_EQ(motor->distance(), 0);
-    const HalfPipeShape shape = content::pipeShapeOf(place.levelName);
+    const HalfPipeShape& shape = record.pipe;
     ride(shape, 90);  // the drop: down from the air, over the bottom, onto the second ramp
     const RideLog log = ride(shape, 20 * 60);
     ASSERT_GE(log.flags.size(), 8u);

@@ -19,6 +19,7 @@
 #include "game/ride/trick.h"
 #include "game/ride/trick_input.h"
 #include "game/track/skater_motor.h"
+#include "game/track/track_role.h"
 
 namespace hp::content {
 
@@ -66,8 +67,9 @@ class AirClock {
     for (std::size_t i = 0; i < track->controlPointCount(); ++i) {
       const GameObject* point = track->controlPoint(i);
       if (!point) continue;
-      if (point->name() == "CP0002") lip1 = track->distanceOf(i);
-      if (point->name() == "CP0007") lip2 = track->distanceOf(i);
+      const TrackRole role = trackRoleOf(*point);
+      if (role == TrackRole::FirstLip) lip1 = track->distanceOf(i);
+      if (role == TrackRole::SecondLip) lip2 = track->distanceOf(i);
     }
     if (!lip1 || !lip2) return std::nullopt;
     // Beyond the second lip the way out is forward; beyond the first it is backward.

@@ -91,7 +91,9 @@ BuiltHalfPipe buildHalfPipe(Transform& parent, const HalfPipeShape& shape, const
 
   GameObject& track = GameObject::create("Track", &pipe.transform());
   for (const TrackPoint& point : shape.trackPoints()) {
-    GameObject::create(point.name, &track.transform()).transform().setLocalPosition(point.position);
+    GameObject& marker = GameObject::create(point.name, &track.transform());
+    marker.transform().setLocalPosition(point.position);
+    if (point.role != TrackRole::None) marker.addComponent<TrackMarker>().role = point.role;
   }
   built.track = &track.addComponent<Spline>();
   built.track->useChildrenAsControlPoints();

@@ -62,28 +62,31 @@ std::vector<TrackPoint> HalfPipeShape::trackPoints() const {
     return Vec3(0, radius * (1.0f - std::cos(a)), flatHalfWidth + radius * std::sin(a));
   };
 
+  const auto role = [](TrackRole r, Vec3 at) { return TrackPoint{std::string(trackRoleName(r)), at, r}; };
   // The second half, from the bottom centre outwards; the first half mirrors it.
   std::vector<TrackPoint> second;
-  second.push_back({"CP0004", {0, 0, 0}});
+  second.push_back(role(TrackRole::Reversal, {0, 0, 0}));
   second.push_back({"CP0005", {0, 0, flatHalfWidth}});
   for (int i = 1; i < arcSteps; ++i) {
     const std::string name = i == arcSteps / 2 ? "CP0006" : "Track";
     second.push_back({name, arc(lipAngle * float(i) / float(arcSteps))});
   }
-  second.push_back({"CP0007", lip});
-  second.push_back({"CP0008", lip + air * kCameraPointOffset});
+  second.push_back(role(TrackRole::SecondLip, lip));
+  second.push_back(role(TrackRole::SecondCamera, lip + air * kCameraPointOffset));
   second.push_back({"TrackEnd", lip + air * airLength});
 
   std::vector<TrackPoint> points;
   for (auto it = second.rbegin(); it != second.rend(); ++it) {
-    std::string name = it->name;
-    if (name == "CP0005") name = "CP0003";
-    if (name == "CP0006" || name == "Track") name = "Track";
-    if (name == "CP0007") name = "CP0002";
-    if (name == "CP0008") name = "CP0001";
-    if (name == "TrackEnd") name = "TrackStart";
-    if (name == "CP0004") continue;
-    points.push_back({name, mirror(it->position)});
+    if (it->role == TrackRole::Reversal) continue;
+    const Vec3 at = mirror(it->position);
+    if (it->role == TrackRole::SecondLip) {
+      points.push_back(role(TrackRole::FirstLip, at));
+    } else if (it->role == TrackRole::SecondCamera) {
+      points.push_back(role(TrackRole::FirstCamera, at));
+    } else {
+      const std::string& name = it->name;
+      points.push_back({name == "CP0005" ? "CP0003" : name == "TrackEnd" ? "TrackStart" : "Track", at});
+    }
   }
   points.insert(points.end(), second.begin(), second.end());
   return points;

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/track/track_role.h"
 
 namespace hp::content {
 
 struct TrackPoint {
   std::string name;
   Vec3 position{0};
+  /// What the motor does there; a point with a role is named after it.
+  TrackRole role = TrackRole::None;
 };
 
 struct HalfPipeShape {
@@ -44,9 +47,10 @@ struct HalfPipeShape {
   /// Unit normal of the riding surface at `z`, in the YZ plane, pointing out of the surface.
   Vec3 surfaceNormalAt(float z) const;
 
-  /// The track's control points in order: the two ends in the air, "CP0001" to "CP0008" in
-  /// their roles (lips "CP0002" and "CP0007", the reversal point "CP0004" at the bottom centre,
-  /// "CP0001" and "CP0008" just beyond the lips) and plain points that keep it on the arcs.
+  /// The track's control points in order: the two ends in the air, "CP0001" to "CP0008" (the
+  /// roles: lips "CP0002" and "CP0007", the reversal "CP0004" at the bottom centre, the camera
+  /// points "CP0001" and "CP0008" just beyond the lips; the rest plain) and plain points that
+  /// keep it on the arcs.
   std::vector<TrackPoint> trackPoints() const;
 };
 

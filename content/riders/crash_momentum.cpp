@@ -2,16 +2,12 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/track/skater_motor.h"
 
 namespace hp::content {
 
 void CrashMomentum::start() {
-  // The carrier is switched off at the crash; its motor still knows where and how fast it went.
-  GameObject* player = gameObject().world().findObject("Player", true);
-  SkaterMotor* motor = player ? player->getComponent<SkaterMotor>() : nullptr;
   Spline* track = motor ? motor->spline() : nullptr;
   if (!track) {
     Debug::log("CrashMomentum on " + gameObject().name() + ": no track motor to take the speed from");

@@ -121,20 +121,20 @@ void buildRagdoll(Scene& scene, Transform& holder, const RiderProfile& look) {
 
 }  // namespace
 
-Template ragdollTemplate() {
-  return Template("Ragdoll", [](Transform* parent) -> GameObject& {
+Template ragdollTemplate(Ref<SkaterMotor> motor) {
+  return Template("Ragdoll", [motor](Transform* parent) -> GameObject& {
     Scene& scene = parent ? parent->gameObject().scene() : World::current().activeScene();
     GameObject& root = scene.createObject("Ragdoll", parent);
     GameObject& holder = scene.createObject("RagdollModels", &root.transform());
     for (const RiderProfile& look : riderRoster()) buildRagdoll(scene, holder.transform(), look);
     root.addComponent<XPSetRagDoll>().modelsHolder = &holder.transform();
-    root.addComponent<CrashMomentum>();
+    root.addComponent<CrashMomentum>().motor = motor;
     return root;
   });
 }
 
-Template looseScooterTemplate() {
-  return Template("LooseScooter", [](Transform* parent) -> GameObject& {
+Template looseScooterTemplate(Ref<SkaterMotor> motor) {
+  return Template("LooseScooter", [motor](Transform* parent) -> GameObject& {
     Scene& scene = parent ? parent->gameObject().scene() : World::current().activeScene();
     GameObject& root = scene.createObject("LooseScooter", parent);
     auto& body = root.addComponent<RigidBody>(4.0f);
@@ -147,7 +147,9 @@ Template looseScooterTemplate() {
     ScooterParts model = buildScooter(scene, root.transform(), kScooterName);
     model.root->setActive(false);
     select.models.push_back(model.root);
-    root.addComponent<CrashMomentum>().tumble = 360.0f;
+    auto& momentum = root.addComponent<CrashMomentum>();
+    momentum.tumble = 360.0f;
+    momentum.motor = motor;
     return root;
   });
 }

@@ -67,8 +67,8 @@ RiderRig buildRiderRig(Scene& scene) {
   landSpot.transform().setLocalPosition({0, 0.05f, -0.2f});
   controller.scooterLandParticleLocation = &landSpot.transform();
 
-  controller.ragdollTemplate = ragdollTemplate();
-  controller.scooterTemplate = looseScooterTemplate();
+  controller.ragdollTemplate = ragdollTemplate(rig.motor);
+  controller.scooterTemplate = looseScooterTemplate(rig.motor);
 
   auto& cue = rider.addComponent<LandingCue>();
   cue.rider = &controller;

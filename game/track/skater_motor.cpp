@@ -11,6 +11,7 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
 #include "game/ride/scooter_controller.h"
+#include "game/track/track_role.h"
 
 namespace hp {
 
@@ -38,10 +39,10 @@ const XPHeightStats* SkaterMotor::currentRow(const char* usedFor) const {
 }
 
 void SkaterMotor::OnCPReached(GameObject& point) {
-  const std::string& name = point.name();
+  const TrackRole role = trackRoleOf(point);
   const bool forward = direction == SplineDirection::Forward;
 
-  if (name == "CP0004") {
+  if (role == TrackRole::Reversal) {
     if (const XPHeightStats* row = currentRow("reversal")) {
       // Eased to the opposite sign: the rider slows, stops halfway through and comes back at full
       // speed as the tween ends. Nothing stops it; the next pass starts the next one.
@@ -51,9 +52,9 @@ void SkaterMotor::OnCPReached(GameObject& point) {
       MaxSpeed = row->speed;
     }
   }
-  if (name == "CP0001" && camZoomsInAndOut) moveCameraHolder(forward ? -25.0f : -35.0f);
-  if (name == "CP0008" && camZoomsInAndOut) moveCameraHolder(forward ? -35.0f : -25.0f);
-  if (name == "CP0002") {
+  if (role == TrackRole::FirstCamera && camZoomsInAndOut) moveCameraHolder(forward ? -25.0f : -35.0f);
+  if (role == TrackRole::SecondCamera && camZoomsInAndOut) moveCameraHolder(forward ? -35.0f : -25.0f);
+  if (role == TrackRole::FirstLip) {
     if (forward) {
       setInAir(false);
       zoomCamera(false);
@@ -62,7 +63,7 @@ void SkaterMotor::OnCPReached(GameObject& point) {
       setInAir(true);
     }
   }
-  if (name == "CP0007") {
+  if (role == TrackRole::SecondLip) {
     if (forward) {
       zoomCamera(true);
       setInAir(true);

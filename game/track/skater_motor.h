@@ -28,7 +28,8 @@ class SkaterMotor : public SplineFollower {
   /// The camera holder moves only while set.
   bool camZoomsInAndOut = true;
 
-  /// Bound to the follower's control-point event: reversal, camera holder, takeoff, landing.
+  /// Bound to the follower's control-point event: by the point's role (track_role.h), the
+  /// reversal, the camera holder, takeoff and landing.
   void OnCPReached(GameObject& point);
   void SetStartHeight();
   void IncreaseHeight();

@@ -16,6 +16,7 @@
 #include "game/stage/xp_door_enter.h"
 #include "game/stage/xp_follow_waypoints.h"
 #include "game/stage/xp_trigger_door.h"
+#include "game/track/track_role.h"
 #include "tests/content/places/place_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -67,6 +68,17 @@ TEST_F(PlaceContentTest, EachPlaceBuildsCompleteAndQuiet) {
     }
     EXPECT_EQ(roles, (std::vector<std::string>{"CP0001", "CP0002", "CP0003", "CP0004", "CP0005", "CP0006", "CP0007",
                                                "CP0008"}));
+    // The motor's points carry their roles as markers, in track order, each named after its role.
+    std::vector<TrackRole> marked;
+    for (std::size_t i = 0; i < track().controlPointCount(); ++i) {
+      const GameObject& point = *track().controlPoint(i);
+      const auto* marker = point.getComponent<TrackMarker>();
+      if (!marker) continue;
+      marked.push_back(marker->role);
+      EXPECT_EQ(point.name(), trackRoleName(marker->role));
+    }
+    EXPECT_EQ(marked, (std::vector<TrackRole>{TrackRole::FirstCamera, TrackRole::FirstLip, TrackRole::Reversal,
+                                              TrackRole::SecondLip, TrackRole::SecondCamera}));
     const std::vector<XPHeightStats>& rows = table->heightTableOne;
     ASSERT_GE(rows.size(), 8u);
     for (std::size_t i = 1; i < rows.size(); ++i) {

@@ -12,10 +12,12 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/spline/spline.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/ride/ragdoll_model_select.h"
 #include "game/ride/rider_roster.h"
 #include "game/ride/scooter_controller.h"
+#include "game/track/skater_motor.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/world_fixture.h"
 
@@ -125,4 +127,31 @@ TEST_F(RiderRigTest, TheLooseScooterShowsTheNamedScooterOnly) {
 
 }  // namespace
 
+}  // namespace hp::test
+
+namespace hp::test {
+namespace {
+
+TEST_F(RiderRigTest, CrashDebrisFliesOnWithTheRidersTrackSpeed) {
+  rig = content::buildRiderRig(scene());
+  GameObject& track = make("Track");
+  for (float z : {0.0f, 50.0f, 100.0f}) make("Point", &track.transform()).transform().setPosition({0, 0, z});
+  auto& spline = track.addComponent<Spline>();
+  spline.useChildrenAsControlPoints();
+  rig.motor->setSpline(&spline);
+  rig.motor->setDistance(20);
+  rig.motor->MaxSpeed = 10;
+  rig.motor->axis = 1;
+  frame();
+  rig.carrier->setActive(false);  // as a crash does
+
+  // The rig's own templates know its motor; the bare ones have no speed to carry on.
+  GameObject& wired = instantiate(rig.controller->scooterTemplate, Vec3(0, 5, 20), Quat(1, 0, 0, 0));
+  GameObject& bare = instantiate(content::looseScooterTemplate(), Vec3(5, 5, 20), Quat(1, 0, 0, 0));
+  frame();
+  EXPECT_NEAR(wired.getComponent<RigidBody>()->velocity().z, 10 * 0.7f, 0.5f);
+  EXPECT_NEAR(bare.getComponent<RigidBody>()->velocity().z, 0, 1e-3f);
+}
+
+}  // namespace
 }  // namespace hp::test

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/time.h"
+#include "game/track/track_role.h"
 #include "tests/game/track/track_fixture.h"
 
 namespace hp::test {
@@ -149,6 +150,33 @@ TEST_F(TrackTest, TheLipsFlagTakeoffAndLandingAndZoomTheCamera) {
     motor->axis = 0;  // hold still while the zoom runs its second
     frames(61);
     EXPECT_FLOAT_EQ(cam->fov, c.fov);
+  }
+}
+
+TEST_F(TrackTest, AMarkersRoleOutranksThePointsName) {
+  // The first lip renamed but marked still takes off; "CP0007" marked as a plain point does not.
+  spline->controlPoint(2)->setName("Lip");
+  spline->controlPoint(2)->addComponent<TrackMarker>().role = TrackRole::FirstLip;
+  spline->controlPoint(4)->addComponent<TrackMarker>();
+  frame();
+  ride(TrackLayout::cp2 + 0.2f, -1);
+  frame();
+  EXPECT_TRUE(rider().inAir);
+  rider().inAir = false;
+  ride(TrackLayout::cp7 - 0.2f, 1);
+  frame();
+  EXPECT_FALSE(rider().inAir);
+}
+
+TEST(TrackRoles, EachRoleGoesByItsNameAndOtherNamesHaveNone) {
+  for (TrackRole role : {TrackRole::FirstCamera, TrackRole::FirstLip, TrackRole::Reversal, TrackRole::SecondLip,
+                         TrackRole::SecondCamera}) {
+    EXPECT_EQ(trackRoleNamed(trackRoleName(role)), role) << trackRoleName(role);
+  }
+  EXPECT_EQ(trackRoleName(TrackRole::FirstLip), "CP0002");
+  EXPECT_EQ(trackRoleName(TrackRole::SecondCamera), "CP0008");
+  for (const char* plain : {"CP0003", "CP0005", "CP0006", "Track", "", "cp0002"}) {
+    EXPECT_EQ(trackRoleNamed(plain), TrackRole::None) << plain;
   }
 }
 

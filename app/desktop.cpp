@@ -1,7 +1,5 @@
 #include "app/desktop.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,18 +11,15 @@
 #include "engine/core/process_memory.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/services/modal_dialog.h"
 #include "platform/audio/sdl_audio_output.h"
-#include "platform/gl/dialog_layout.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/screenshot.h"
-#include "platform/input/sdl_input.h"
-#include "platform/showcase/display_test_scene.h"
 #include "platform/text/font_face.h"
 #include "platform/timing/frame_pacer.h"
 #include "platform/timing/frame_stats.h"
+#include "platform/window/desktop_events.h"
 #include "platform/window/desktop_window.h"
-#include "platform/window/window_events.h"
+#include "platform/window/sdl_session.h"
 
 namespace hp::app {
 
@@ -60,89 +55,18 @@ class DesktopSession {
   int run();
 
  private:
-  void pollEvents();
-  bool handleDialogEvent(const SDL_Event& event);
-  void updateSurface();
-  platform::DialogLayout dialogLayout(const ModalDialog& dialog);
-
   const Options& options_;
   platform::DesktopWindow& window_;
   // Declared before the world, which holds a text measure reading them.
   platform::FontLibrary fonts_;
   World world_{options_.seed};
-  platform::SdlInput input_;
-  platform::SurfaceSize surface_;
-  bool closed_ = false;
 };
-
-void DesktopSession::updateSurface() {
-  surface_.pixelWidth = std::max(1, window_.pixelWidth());
-  surface_.pixelHeight = std::max(1, window_.pixelHeight());
-  surface_.dpiScale = window_.dpiScale();
-  world_.screen().width = surface_.pixelWidth;
-  world_.screen().height = surface_.pixelHeight;
-  world_.screen().dpiScale = surface_.dpiScale;
-}
-
-platform::DialogLayout DesktopSession::dialogLayout(const ModalDialog& dialog) {
-  return platform::layoutDialog(dialog, surface_.pixelWidth, surface_.pixelHeight, surface_.dpiScale,
-                                [this](const std::string& text, float px, float width) {
-                                  return platform::Renderer::breakLines(world_, text, px, false, width);
-                                });
-}
-
-// While a dialog is open it takes presses of the pointer and Escape; the game underneath hears
-// none of them.
-bool DesktopSession::handleDialogEvent(const SDL_Event& e) {
-  auto* dialogs = world_.find<DialogQueue>();
-  const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr;
-  if (!dialog) return false;
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN: {
-      if (e.button.button != SDL_BUTTON_LEFT) return true;
-      const Vec2 point{float(e.button.x) * surface_.dpiScale, float(e.button.y) * surface_.dpiScale};
-      const int hit = platform::dialogHit(dialogLayout(*dialog), point);
-      if (hit >= 0) {
-        dialogs->answer(hit);
-      } else if (hit == -1) {
-        dialogs->dismiss();
-      }
-      return true;
-    }
-    // Releases still reach the game, so nothing pressed before the dialog opened stays held.
-    case SDL_FINGERDOWN: return true;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) {
-        if (!e.key.repeat) dialogs->dismiss();
-        return true;
-      }
-      return false;
-    default: return false;
-  }
-}
-
-void DesktopSession::pollEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    const platform::WindowChange change = platform::windowChangeOf(e, window_.windowId());
-    if (change == platform::WindowChange::CloseRequested) closed_ = true;
-    if (change == platform::WindowChange::Resized) updateSurface();
-    if (platform::applyWindowChange(change, world_)) continue;
-    if (e.type == SDL_WINDOWEVENT) continue;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-      window_.toggleFullscreen();
-      updateSurface();
-    }
-    if (handleDialogEvent(e)) continue;
-    input_.handle(e, world_.get<InputSystem>(), surface_);
-  }
-}
 
 int DesktopSession::run() {
   if (!prepareWorld(world_, options_)) return 2;
   if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
   platform::Renderer::installTextMeasure(world_, fonts_);
-  updateSurface();
+  platform::DesktopEvents events(window_, world_);
 
   platform::Renderer renderer(fonts_);
   auto& pass = world_.get<DesktopRenderPass>();
@@ -151,7 +75,6 @@ int DesktopSession::run() {
   // Until the sound card opens (after the first frame) the null output keeps time.
   world_.get<AudioManager>();
 
-  platform::registerDisplayTestScenes(world_);
   if (!enterStartScene(world_, options_)) return 2;
 
   int frames = options_.frames;
@@ -168,10 +91,10 @@ int DesktopSession::run() {
   platform::FrameStats stats;
   bool firstPresented = false;
   int exitCode = 0;
-  while (!closed_ && !world_.quitRequested()) {
+  while (!events.closeRequested() && !world_.quitRequested()) {
     pacer.waitForNextFrame(world_.time().effectiveFrameRate());
     const auto workStart = SteadyClock::now();
-    pollEvents();
+    events.poll();
     // Every frame advances the game by exactly one frame time, as in the headless runner: the
     // game's rules count frames (points per held frame), and a replay or a screenshot after N
     // frames must see the same run on any machine. The pacer keeps that in step with the clock;
@@ -179,8 +102,9 @@ int DesktopSession::run() {
     world_.stepFixed();
     const bool last = frames >= 0 && world_.time().frameCount >= frames;
     if (last && !options_.screenshotFile.empty()) {
-      const auto pixels = platform::readFramebuffer(surface_.pixelWidth, surface_.pixelHeight);
-      if (!platform::writePng(options_.screenshotFile, pixels, surface_.pixelWidth, surface_.pixelHeight)) {
+      const int width = world_.screen().width, height = world_.screen().height;
+      const auto pixels = platform::readFramebuffer(width, height);
+      if (!platform::writePng(options_.screenshotFile, pixels, width, height)) {
         exitCode = 1;
       }
     }
@@ -208,13 +132,10 @@ int DesktopSession::run() {
 }  // namespace
 
 int runDesktop(const Options& options) {
-  // A game controller is a nicety: without that subsystem the game still runs.
-  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "%s", platform::noDisplayMessage(SDL_GetError()).c_str());
+  platform::SdlSession sdl;
+  if (!sdl.ok()) {
+    std::fprintf(stderr, "%s", platform::noDisplayMessage(sdl.error()).c_str());
     return 3;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    Debug::warning(std::string("Gamepads are not available: ") + SDL_GetError());
   }
   int exitCode = 3;
   {
@@ -234,7 +155,6 @@ int runDesktop(const Options& options) {
       exitCode = session->run();
     }
   }
-  SDL_Quit();
   return exitCode;
 }
 

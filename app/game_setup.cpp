@@ -68,6 +68,7 @@ bool prepareWorld(World& world, const Options& options) {
   const bool touch =
       options.touch || world.platform() == RuntimePlatform::Android || world.platform() == RuntimePlatform::IOS;
   content::registerGameScenes(world, content::GameOptions{.touch = touch});
+  if (options.extraScenes) options.extraScenes(world);
   if (!options.replayFile.empty() && !startReplay(world, options.replayFile)) return false;
   if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
   if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));

@@ -1,9 +1,14 @@
 #pragma once
 // The command line of the halfpipe binary.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace hp {
+class World;
+}
 
 namespace hp::app {
 
@@ -26,6 +31,10 @@ struct Options {
   std::string dumpStateFile;
   bool quiet = false;
   std::vector<std::string> setPrefs;  // KEY=VALUE, written to the save before the first frame
+
+  /// Not on the command line: scenes a program built on these runners registers beside the
+  /// game's (the display tests' own scenes).
+  std::function<void(World&)> extraScenes;
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, errors).

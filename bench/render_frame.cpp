@@ -1,4 +1,4 @@
-// bench-links: platform_window platform_gl platform_text platform_showcase platform_timing engine
+// bench-links: platform_window platform_gl platform_text platform_timing display_test_scenes engine
 // One frame of the display test scene at 1280x720 as the desktop loop makes it: the world's
 // frame, drawing, and presenting. Needs a display: run under xvfb-run with
 // LIBGL_ALWAYS_SOFTWARE=1 to measure Mesa's software renderer.
@@ -12,10 +12,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "platform/gl/renderer.h"
-#include "platform/showcase/display_test_scene.h"
 #include "platform/text/font_face.h"
 #include "platform/timing/frame_stats.h"
 #include "platform/window/desktop_window.h"
+#include "tests/display/display_test_scene.h"
 
 namespace {
 
@@ -41,9 +41,8 @@ void BM_DisplayTestFrame(benchmark::State& state) {
     world.screen().width = window->pixelWidth();
     world.screen().height = window->pixelHeight();
     hp::platform::Renderer renderer(fonts);
-    hp::platform::registerDisplayTestScenes(world);
-    world.sceneManager().loadSceneImmediately(quality ? hp::platform::kDisplayTestScene
-                                                      : hp::platform::kDisplayTestLowScene);
+    hp::test::registerDisplayTestScenes(world);
+    world.sceneManager().loadSceneImmediately(quality ? hp::test::kDisplayTestScene : hp::test::kDisplayTestLowScene);
     std::vector<double> times;
     hp::platform::DrawStats drawn;
     for (auto _ : state) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/window.h"
+
 struct SDL_Window;
 
 namespace hp::platform {
@@ -17,27 +19,25 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-class DesktopWindow {
+class DesktopWindow : public Window {
  public:
   /// Opens the window and its context, or returns null with `error` saying why (no display,
   /// no OpenGL 3.3). `noDisplay` tells the two apart: without a screen the player needs other
   /// advice than with a screen that lacks OpenGL 3.3.
   static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& error,
                                              bool* noDisplay = nullptr);
-  ~DesktopWindow();
+  ~DesktopWindow() override;
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  void toggleFullscreen();
+  void toggleFullscreen() override;
   bool fullscreen() const { return fullscreen_; }
   void swapBuffers();
 
-  /// The size of the drawable surface in pixels (larger than the window on high-DPI screens).
-  int pixelWidth() const;
-  int pixelHeight() const;
-  /// Pixels per window point.
-  float dpiScale() const;
-  std::uint32_t windowId() const;
+  int pixelWidth() const override;
+  int pixelHeight() const override;
+  float dpiScale() const override;
+  std::uint32_t windowId() const override;
   SDL_Window* handle() const { return window_; }
 
  private:

@@ -1,8 +1,15 @@
-# Display tests: the real binary under Xvfb with Mesa's software renderer, screenshots of the
-# built-in display test scenes checked pixel by pixel. Label: display.
+# Display tests: the game's program under Xvfb with Mesa's software renderer, screenshots of the
+# display test scenes checked pixel by pixel. The scenes live here, in a binary of the tests'
+# own built on the game's runners; the shipping binary does not carry them. Label: display.
 if(NOT TARGET halfpipe OR NOT HALFPIPE_PLATFORM)
   return()
 endif()
+
+add_library(display_test_scenes STATIC ${CMAKE_CURRENT_LIST_DIR}/display_test_scene.cpp)
+target_include_directories(display_test_scenes PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(display_test_scenes PUBLIC engine)
+add_executable(halfpipe_display_scenes ${CMAKE_CURRENT_LIST_DIR}/display_main.cpp)
+target_link_libraries(halfpipe_display_scenes PRIVATE halfpipe_runners display_test_scenes)
 
 add_executable(check_screenshot ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.cpp)
 target_include_directories(check_screenshot SYSTEM PRIVATE /usr/include)
@@ -12,10 +19,16 @@ foreach(variant "DisplayTest;quality" "DisplayTestLow;low" "DisplayTestDialog;di
   list(GET variant 0 scene)
   list(GET variant 1 mode)
   add_test(NAME display_${scene}
-           COMMAND sh ${display_dir}/run_display_test.sh $<TARGET_FILE:halfpipe> $<TARGET_FILE:check_screenshot>
+           COMMAND sh ${display_dir}/run_display_test.sh $<TARGET_FILE:halfpipe_display_scenes>
+                   $<TARGET_FILE:check_screenshot>
                    ${scene} ${CMAKE_CURRENT_BINARY_DIR}/${scene}.png ${mode})
   set_tests_properties(display_${scene} PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 120)
 endforeach()
 
 add_test(NAME display_without_a_screen COMMAND sh ${display_dir}/run_without_display.sh $<TARGET_FILE:halfpipe>)
 set_tests_properties(display_without_a_screen PROPERTIES LABELS display TIMEOUT 60)
+
+# The shipping binary knows only the game's scenes.
+add_test(NAME display_scenes_are_not_shipped
+         COMMAND sh ${display_dir}/run_unknown_scene.sh $<TARGET_FILE:halfpipe> DisplayTest)
+set_tests_properties(display_scenes_are_not_shipped PROPERTIES LABELS display TIMEOUT 60)

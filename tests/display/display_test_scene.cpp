@@ -1,4 +1,4 @@
-#include "platform/showcase/display_test_scene.h"
+#include "tests/display/display_test_scene.h"
 
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/toggle.h"
 
-namespace hp::platform {
+namespace hp::test {
 
 namespace {
 
@@ -203,4 +203,4 @@ void registerDisplayTestScenes(World& world) {
   registerVariant(world, kDisplayTestDialogScene, false, true);
 }
 
-}  // namespace hp::platform
+}  // namespace hp::test

@@ -1,1 +1,0 @@
-set(HP_MODULE_DEPS engine_core engine_render engine_ui engine_particles engine_services)

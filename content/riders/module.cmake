@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_render engine_anim engine_physics engine_tween game_ride game_frontend game_track)
+set(HP_MODULE_DEPS engine_core engine_render engine_anim engine_physics engine_tween game_ride game_track)

@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_anim engine_tween engine_physics game_gameflow game_ride)
+set(HP_MODULE_DEPS engine_core engine_anim engine_tween game_gameflow game_ride)

@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core)
+set(HP_MODULE_DEPS)

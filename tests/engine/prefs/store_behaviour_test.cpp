@@ -11,8 +11,8 @@
 
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/prefs/sqlite_prefs_store.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace hp {
 namespace {

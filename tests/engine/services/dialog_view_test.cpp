@@ -1,7 +1,8 @@
+#include "engine/services/dialog_view.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/services/dialog_view.h"
 #include "engine/services/local_dialog_services.h"
 #include "engine/services/local_game_services.h"
 #include "engine/services/modal_dialog.h"

@@ -20,7 +20,6 @@ int runHeadless(const Options& options) {
   long peakAtHalf = 0;
   for (int i = 0; i < frames && !world.quitRequested(); ++i) {
     world.stepFixed();
-    ledger.afterFrame();
     if (i + 1 == frames / 2) peakAtHalf = peakMemoryKilobytes();
   }
   Debug::log("Headless run finished after " + std::to_string(world.time().frameCount) + " frames");

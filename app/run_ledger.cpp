@@ -1,25 +1,40 @@
 #include "app/run_ledger.h"
 
+#include <charconv>
+
 #include "engine/core/debug.h"
 #include "game/gameflow/xp_game_manager.h"
 
 namespace hp::app {
 
+namespace {
+
+/// The coins of a booking line "Run over: 4210 points, 28 coins"; -1 when it says none.
+std::int64_t bookedCoins(std::string_view line) {
+  const std::size_t comma = line.find(", ");
+  if (comma == std::string_view::npos) return -1;
+  const std::string_view rest = line.substr(comma + 2);
+  std::int64_t coins = -1;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), coins);
+  if (error != std::errc() || std::string_view(end, rest.data() + rest.size() - end) != " coins") return -1;
+  return coins;
+}
+
+}  // namespace
+
 RunLedger::RunLedger() {
-  // The game manager logs "Game Over" in the same step that computes and banks the run's coins,
-  // so once the frame is over its coinsThisGame is that run's.
+  // The game manager books a run's coins the moment it ends and says so in one line; the line
+  // itself carries the coins, since the run's scene may be gone by the end of the frame (an
+  // instant restart).
   sink_ = Debug::addSink([this](LogLevel level, std::string_view text) {
-    if (level == LogLevel::Log && text == "Game Over") ++pendingGameOvers_;
+    if (level != LogLevel::Log || !text.starts_with(XPGameManager::kRunBookedLog)) return;
+    const std::int64_t coins = bookedCoins(text);
+    if (coins < 0) return;  // not a booking after all; logging from inside a sink would recurse
+    ++runs_;
+    coins_ += coins;
   });
 }
 
 RunLedger::~RunLedger() { Debug::removeSink(sink_); }
-
-void RunLedger::afterFrame() {
-  if (pendingGameOvers_ == 0) return;
-  if (XPGameManager* game = XPGameManager::instance.get()) coins_ += game->coinsThisGame;
-  runs_ += pendingGameOvers_;
-  pendingGameOvers_ = 0;
-}
 
 }  // namespace hp::app

@@ -16,15 +16,11 @@ class RunLedger {
   RunLedger(const RunLedger&) = delete;
   RunLedger& operator=(const RunLedger&) = delete;
 
-  /// After every frame: books the coins of a game over that happened during it.
-  void afterFrame();
-
   int runs() const { return runs_; }
   std::int64_t coins() const { return coins_; }
 
  private:
   std::uint64_t sink_;
-  int pendingGameOvers_ = 0;
   int runs_ = 0;
   std::int64_t coins_ = 0;
 };

@@ -60,11 +60,13 @@ void XPGameManager::start() {
 
 void XPGameManager::StartGame() {
   setRideLoopPlaying(scooterController, true);
-  setLevel();
+  // Reset before the place is built: building it shows the starting height, which is already a
+  // height this run reached.
   score = 0;
   tricksThisGame = 0;
   coinsThisGame = 0;
   bestHeightGame = 0.0f;
+  setLevel();
   isPlaying = true;
   if (XPUIMan* hud = XPUIMan::instance.get()) {
     hud->UpdateScore(0);
@@ -117,8 +119,23 @@ void XPGameManager::TogglePause() {
 }
 
 void XPGameManager::EndGame() {
-  if (isPlaying) startRoutine(iGameOver());
+  if (isPlaying) {
+    // Booked now, not when the panel comes up: a player who leaves or rides again during the
+    // wait keeps the run's coins and its leaderboard entry.
+    bookRun();
+    startRoutine(iGameOver());
+  }
   isPlaying = false;
+}
+
+void XPGameManager::ReachedHeight(float height) { bestHeightGame = std::max(bestHeightGame, height); }
+
+void XPGameManager::bookRun() {
+  coinsThisGame = coinsForScore(score);
+  Debug::log(std::string(kRunBookedLog) + std::to_string(score) + " points, " + std::to_string(coinsThisGame) +
+             " coins");
+  postGameCenter();
+  AAAMenu::AddCurrency(coinsThisGame);
 }
 
 Routine XPGameManager::iGameOver() {
@@ -128,9 +145,6 @@ Routine XPGameManager::iGameOver() {
   UiKit::show("Win", "WinMenu");
   XPUIMan* hud = XPUIMan::instance.get();
   if (hud && hud->gameOverEffects) hud->gameOverEffects->setActive(true);
-  coinsThisGame = coinsForScore(score);
-  postGameCenter();
-  AAAMenu::AddCurrency(coinsThisGame);
   if (hud) {
     hud->DoGameOver();
   } else {

@@ -40,8 +40,11 @@ class XPGameManager : public Component {
   Ref<XPUnlockManager> unlocks;
 
   void StartGame();
-  /// Ends a playing run once and starts the game-over routine.
+  /// Ends a playing run once: books its coins and score at once, then starts the game-over
+  /// routine, whose panel shows them three seconds later.
   void EndGame();
+  /// The rider reached `height`; the run's best height only ever grows.
+  void ReachedHeight(float height);
   void TogglePause();
   void setLevel();
   void SetInGameQuality();
@@ -53,9 +56,15 @@ class XPGameManager : public Component {
 
   /// Coins a run's score earns: one per `XPSettings::ScoreToCoinsDivide` points, at most 50.
   static std::int32_t coinsForScore(std::int32_t score);
+  /// Start of the line logged when a run's coins are booked: "Run over: 4210 points, 28 coins".
+  static constexpr const char* kRunBookedLog = "Run over: ";
 
   void awake() override;
   void start() override;
+
+ private:
+  /// Stores the run's coins and reports its score, the moment the run ends.
+  void bookRun();
 };
 
 }  // namespace hp

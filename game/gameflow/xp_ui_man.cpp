@@ -94,9 +94,7 @@ void XPUIMan::DoGameOver() { startRoutine(iDoGameOver()); }
 
 Routine XPUIMan::iDoGameOver() {
   ShowGameUI(false);
-  co_await wait(1.0);
-  if (_depthOfField) _depthOfField->active = true;
-  setActive(gameOverEffects, true);
+  // The results are there the moment the panel is: the run's coins were booked when it ended.
   if (XPGameManager* manager = XPGameManager::instance.get()) {
     setText(GameOverTricksText, std::to_string(manager->tricksThisGame));
     setText(GameOverScoreText, manager->score <= 0 ? "0" : NumberFormat::grouped(manager->score));
@@ -105,6 +103,9 @@ Routine XPUIMan::iDoGameOver() {
   } else {
     Debug::warning("No game manager to show the results of");
   }
+  co_await wait(1.0);
+  if (_depthOfField) _depthOfField->active = true;
+  setActive(gameOverEffects, true);
   playFeedbacks(GameOverFeedbacks);
 }
 

@@ -67,7 +67,8 @@ class XPUIMan : public Component {
   void ShowTutorial();
   void killFeedbacks();
   void DoGameOver();
-  /// The game-over presentation: hides the HUD, a second later shows the results.
+  /// The game-over presentation: hides the HUD and fills in the results, a second later blurs
+  /// the ride behind them and plays the results feedbacks.
   Routine iDoGameOver();
 
   void awake() override;

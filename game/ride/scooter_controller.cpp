@@ -49,28 +49,34 @@ void ScooterController::refreshTuning(const XPStats& r) {
 void ScooterController::update() {
   XPGameManager* game = XPGameManager::instance.get();
   if (!game || !game->isPlaying) return;
+  // A paused run stands still: a held trick earns nothing, nothing turns and nothing is counted.
+  if (game->isPaused) return;
   const float dt = Time::deltaTime();
 
   if (skateLoop) skateLoop->volume = inAir ? 0.0f : 1.0f;
 
   const XPStats& r = riderRecord();
   refreshTuning(r);
+  const TrickInputFrame input = gatherInput();
 
   const bool touchedDown = !inAir && prevWasInAir;
+  // The whole touchdown is judged under the protection it started with: the landing that
+  // completes the tutorial lifts the protection half-way through its own frame.
+  const bool forgiving = cantDieCheatMode;
   if (touchedDown && !isPlayingLandingEffect) touchdown(r);
 
-  if (canDoTrick) readTrickInput();
+  if (canDoTrick) readTrickInput(input);
 
   thisTransform->rotate(axes::forward, currentRotateSpeedVertical * dt);
   thisTransform->rotate(axes::up, currentRotateSpeedHorizontal * dt);
 
   if (!inAir) keepUprightOnRamp();
 
-  if (touchedDown) failureTestsAtTouchdown();
-  if (hasFallen && !cantDieCheatMode) crash();
+  if (touchedDown) failureTestsAtTouchdown(input, forgiving);
+  if (hasFallen && !forgiving) crash();
 
   prevWasInAir = inAir;
-  if (hasFallen && cantDieCheatMode) hasFallen = false;
+  if (hasFallen && forgiving) hasFallen = false;
 }
 
 TrickInputFrame ScooterController::gatherInput() {
@@ -90,8 +96,8 @@ TrickInputFrame ScooterController::gatherInput() {
   return input;
 }
 
-void ScooterController::readTrickInput() {
-  const TrickChoice choice = chooseTrick(gatherInput());
+void ScooterController::readTrickInput(const TrickInputFrame& input) {
+  const TrickChoice choice = chooseTrick(input);
   currentTrick = choice.trick;
   if (choice.oneButton) startOneButtonTrick();
   applySpeedStep(choice.step);

@@ -95,6 +95,9 @@ class ScooterController : public Component {
   Routine cantInteruptTrick(float time);
   /// This frame's points of the held trick.
   void UpdateScore();
+  /// What the jump banks at touchdown: its points, doubled once a streak runs (the streak line
+  /// says "x2").
+  std::int32_t jumpPoints() const;
   Routine playLandingEffect(std::string name, std::string landType);
 
   void start() override;
@@ -104,7 +107,7 @@ class ScooterController : public Component {
   /// The current rider record; the defaults when no player manager is there.
   const XPStats& riderRecord();
   void refreshTuning(const XPStats& r);
-  void readTrickInput();
+  void readTrickInput(const TrickInputFrame& input);
   TrickInputFrame gatherInput();
   void applySpeedStep(SpeedStep step);
   void startOneButtonTrick();
@@ -112,7 +115,8 @@ class ScooterController : public Component {
   void touchdown(const XPStats& r);
   void judgeLanding(const XPStats& r);
   void chooseHeightStep(std::string& effect, std::string& landType);
-  void failureTestsAtTouchdown();
+  /// `forgiving`: the touchdown began under the tutorial's protection.
+  void failureTestsAtTouchdown(const TrickInputFrame& input, bool forgiving);
   void crash();
   void play(const Ref<FeedbackPlayer>& feedback);
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/debug.h"
@@ -32,8 +33,15 @@ void ScooterController::UpdateScore() {
   scoreThisJump += static_cast<std::int32_t>(std::ceil(riderRecord().scoreMultiplier * static_cast<float>(points)));
   XPUIMan* hud = XPUIMan::instance.get();
   if (!hud) return;
-  hud->UpdatePlusScore("+ " + std::to_string(scoreThisJump));
+  hud->UpdatePlusScore("+ " + std::to_string(jumpPoints()));
   if (tricksInRow > 0) hud->UpdateStreak();
+}
+
+std::int32_t ScooterController::jumpPoints() const {
+  if (tricksInRow <= 0) return scoreThisJump;
+  // The whole jump doubles, the points before the streak began too.
+  return scoreThisJump > std::numeric_limits<std::int32_t>::max() / 2 ? std::numeric_limits<std::int32_t>::max()
+                                                                      : scoreThisJump * 2;
 }
 
 void ScooterController::judgeLanding(const XPStats& r) {
@@ -71,7 +79,7 @@ void ScooterController::touchdown(const XPStats& r) {
   keepUprightOnRamp();
 
   // A failed landing's points still count: they are banked before any crash.
-  if (XPUIMan* hud = XPUIMan::instance.get()) hud->UpdateScore(scoreThisJump);
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->UpdateScore(jumpPoints());
 
   const bool scored = scoreThisJump >= 1;
   if (scored) {
@@ -125,10 +133,10 @@ Routine ScooterController::playLandingEffect(std::string name, std::string landT
   isPlayingLandingEffect = false;
 }
 
-void ScooterController::failureTestsAtTouchdown() {
-  // Held keys do not count; a held on-screen button does, except in the tutorial.
-  XPUIMan* hud = XPUIMan::instance.get();
-  if (hud && !hud->currentButtonDown.empty() && !cantDieCheatMode) hasFallen = true;
+void ScooterController::failureTestsAtTouchdown(const TrickInputFrame& input, bool forgiving) {
+  // A trick still held as the wheels touch fails the landing, on keys, a pad or an on-screen
+  // button alike; the tutorial forgives it.
+  if (!forgiving && trickHeldAtTouchdown(input)) hasFallen = true;
   // The one-button trick must be over before the wheels touch.
   if (!canOneButtonTrick) hasFallen = true;
 }

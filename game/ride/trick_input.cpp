@@ -35,6 +35,15 @@ TrickChoice chooseTrick(const TrickInputFrame& in) {
   return {};
 }
 
+bool trickHeldAtTouchdown(const TrickInputFrame& input) {
+  if (!input.button.empty()) return true;
+  // Judged as in the air: the flip's keys count on the ramp anyway, the others only up there,
+  // and this is the last frame of the jump.
+  TrickInputFrame air = input;
+  air.airborne = true;
+  return chooseTrick(air).trick != Trick::NONE;
+}
+
 DirectionKeys keysOf(TrickKey key) {
   switch (key) {
     case TrickKey::Up: return {KeyCode::W, KeyCode::UpArrow};

@@ -41,6 +41,11 @@ struct TrickChoice {
 /// The first matching row of the trick table, or NONE.
 TrickChoice chooseTrick(const TrickInputFrame& input);
 
+/// Whether the player is still holding a trick as the wheels touch: an on-screen trick button,
+/// or keys (a pad's stick and d-pad are the arrows) that ask for a trick the rider owns. Such a
+/// landing fails, whichever way the trick is held; the one rule every control scheme reads.
+bool trickHeldAtTouchdown(const TrickInputFrame& input);
+
 /// The two keys of a direction: the letter first (W, A, S, D), then the arrow.
 struct DirectionKeys {
   KeyCode letter = KeyCode::None;

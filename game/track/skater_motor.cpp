@@ -112,6 +112,7 @@ void SkaterMotor::SetStartHeight() {
     return;
   }
   showHeight(heightTable.front().height);
+  if (XPGameManager::instance) XPGameManager::instance->ReachedHeight(heightTable.front().height);
 }
 
 void SkaterMotor::IncreaseHeight() {
@@ -122,7 +123,7 @@ void SkaterMotor::IncreaseHeight() {
   if (!row) return;
   showHeight(row->height);
   if (XPGameManager::instance) {
-    XPGameManager::instance->bestHeightGame = row->height;
+    XPGameManager::instance->ReachedHeight(row->height);
   } else {
     Debug::warning(gameObject().name() + ": no game manager to keep the best height");
   }

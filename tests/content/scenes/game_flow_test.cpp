@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/replay_player.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
@@ -111,6 +112,20 @@ TEST_F(GameFlow, AfterACrashTheResultsShowAndRRidesAgain) {
   frames(2);
   EXPECT_TRUE(shown("InGameUI"));
   EXPECT_FALSE(UiKit::isShown("Win", "WinMenu"));
+}
+
+TEST_F(GameFlow, HoldingWFromTheRampEndsTheRunAtTheFirstLanding) {
+  // Held from the first frame on, the flip key is still down when the wheels come back: that
+  // landing fails, so holding one key is no way to ride for ever.
+  Prefs::setInt("AAA_Tutorial", 0);
+  const ReplayParseResult timeline = parseReplay("# halfpipe input v1\n0 key down W\n", "held W");
+  ASSERT_TRUE(timeline.ok()) << timeline.error;
+  world->get<InputSystem>().addSource(std::make_shared<ReplayPlayer>(timeline.events));
+  XPGameManager& game = enterGame();
+  for (int i = 0; i < 60 * 30 && game.isPlaying; ++i) frame();
+  EXPECT_FALSE(game.isPlaying);
+  EXPECT_EQ(game.tricksThisGame, 1);
+  EXPECT_GT(game.score, 0);  // the failed jump's points still count
 }
 
 TEST_F(GameFlow, PlayOnThePlainMainMenuLeadsToTheGame) {

@@ -152,11 +152,15 @@ TEST_F(GameManagerTest, TheGameOverShowsTheMenuPaysTheCoinsAndReportsTheScore) {
   EXPECT_EQ(textOf("GameOverCoins"), "50");
 }
 
-TEST_F(GameManagerTest, AGameOverTakesThreeSecondsAndTheResultsOneMoreAndAPauseStretchesBoth) {
+TEST_F(GameManagerTest, TheRunIsBookedWhenItEndsAndThePanelComesUpWithItsResults) {
   startGame();
   LogCapture log;
   manager().score = 300;
   manager().EndGame();
+  // Stored the moment the run ends, before any panel.
+  EXPECT_EQ(balance(), 2);
+  EXPECT_EQ(services->reports.size(), 1u);
+  EXPECT_EQ(log.count("Run over: 300 points, 2 coins"), 1);
   seconds(1);
   manager().TogglePause();  // paused one second into the wait
   seconds(10);
@@ -167,19 +171,37 @@ TEST_F(GameManagerTest, AGameOverTakesThreeSecondsAndTheResultsOneMoreAndAPauseS
   seconds(0.2);
   EXPECT_EQ(log.count("Game Over"), 1);
   EXPECT_FALSE(object("InGameUI").activeSelf()) << "the HUD hides as the presentation starts";
-  EXPECT_EQ(textOf("GameOverScore"), "");
+  EXPECT_EQ(textOf("GameOverScore"), "300") << "no placeholders: the results come with the panel";
+  EXPECT_EQ(textOf("GameOverCoins"), "2");
   EXPECT_EQ(feedbacks->played, 0);
   manager().TogglePause();
   seconds(5);
-  EXPECT_EQ(textOf("GameOverScore"), "") << "the results wait for the pause too";
+  EXPECT_EQ(feedbacks->played, 0) << "the results feedbacks wait for the pause too";
   manager().TogglePause();
   seconds(0.85);
-  EXPECT_EQ(textOf("GameOverScore"), "");
+  EXPECT_EQ(feedbacks->played, 0);
   seconds(0.1);
-  EXPECT_EQ(textOf("GameOverScore"), "300");
   EXPECT_EQ(feedbacks->played, 1);
   ASSERT_NE(manager().mainCam, nullptr);
   EXPECT_TRUE(hud()._depthOfField->active);
+  EXPECT_EQ(balance(), 2) << "booked once";
+  EXPECT_EQ(services->reports.size(), 1u);
+}
+
+TEST_F(GameManagerTest, LeavingDuringTheGameOverWaitKeepsTheRunsCoins) {
+  registerScenes();
+  world->sceneManager().loadSceneImmediately("Game");
+  frame();
+  manager().score = 3360;
+  manager().EndGame();
+  seconds(1);
+  manager().TogglePause();
+  manager().MainMenu();
+  seconds(3);
+  ASSERT_EQ(world->activeScene().name(), "MainMenu");
+  EXPECT_EQ(balance(), 22);
+  ASSERT_EQ(services->reports.size(), 1u);
+  EXPECT_EQ(services->reports[0].first, 3360);
 }
 
 TEST_F(GameManagerTest, PausingTwiceRestoresTheTimeScaleAndTheRideSound) {

@@ -185,26 +185,150 @@ TEST_F(Landing, AHeldButtonCrashesEvenATouchdownThatIsNotJudged) {
   EXPECT_EQ(game->score, 0);  // the unjudged jump's points were never banked
 }
 
-TEST_F(Landing, AHeldButtonAtTouchdownCrashesTheRunButNotTheTutorial) {
-  for (bool tutorial : {false, true}) {
-    world = std::make_unique<World>(5);
-    ragdolls = 0;
-    landings.clear();
-    build();
-    players->currentPlayer = XPStats{};
-    record().rotateSpeedVertical = 0;  // a perfect orientation throughout
-    rider->cantDieCheatMode = tutorial;
-    frame();
-    takeOff();
-    holdButton("SUPERMAN");
-    frames(10);
-    touchDown();
-    frame();
-    EXPECT_EQ(landings, std::vector<bool>{true}) << tutorial;  // the judgement itself passed
-    EXPECT_EQ(crashed(), !tutorial) << tutorial;
-    EXPECT_EQ(game->isPlaying, tutorial) << tutorial;
-    EXPECT_EQ(rider->hasFallen, !tutorial) << tutorial;  // the tutorial forgets the fall at the frame's end
+TEST_F(Landing, ATrickStillHeldAtTouchdownCrashesTheRunButNotTheTutorial) {
+  // Every way of holding a trick counts alike; a key that asks for nothing the rider owns does not.
+  struct Case {
+    const char* what;
+    KeyCode key;
+    bool mouse;
+    const char* button;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"the flip key W", KeyCode::W, false, "", true},
+      {"a pad's stick, which is the arrows", KeyCode::UpArrow, false, "", true},
+      {"an owned trick's key", KeyCode::S, false, "", true},
+      {"a grab: key and mouse", KeyCode::S, true, "", true},
+      {"an on-screen button", KeyCode::None, false, "SUPERMAN", true},
+      {"a locked trick's key", KeyCode::A, false, "", false},
+      {"the mouse alone", KeyCode::None, true, "", false},
+  };
+  for (const Case& c : cases) {
+    for (bool tutorial : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
+      world = std::make_unique<World>(5);
+      ragdolls = 0;
+      landings.clear();
+      build();
+      players->currentPlayer = XPStats{};
+      record().rotateSpeedVertical = 0;  // a perfect orientation throughout
+      record().rotateSpeedHorizontal = 0;
+      lock("Horizontal");
+      rider->cantDieCheatMode = tutorial;
+      frame();
+      takeOff();
+      if (c.key != KeyCode::None) press(c.key);
+      if (c.mouse) Input::pressMouseButton(0);
+      if (*c.button) holdButton(c.button);
+      frames(10);
+      touchDown();
+      frame();
+      const bool crashes = c.fails && !tutorial;
+      EXPECT_EQ(crashed(), crashes);
+      EXPECT_EQ(game->isPlaying, !crashes);
+      EXPECT_EQ(rider->hasFallen, crashes);  // the tutorial forgets the fall at the frame's end
+    }
   }
+}
+
+TEST_F(Landing, ReleasingTheTrickTheFrameBeforeTouchdownLandsClean) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  trickJump(KeyCode::W, 20);
+  EXPECT_FALSE(crashed());
+  EXPECT_EQ(landings, std::vector<bool>{true});
+}
+
+TEST_F(Landing, TheLandingThatCompletesTheTutorialIsForgivenAsAWhole) {
+  // The tutorial ends on this landing's report and lifts the protection; the held button of the
+  // same touchdown must still be judged as in the tutorial.
+  events->onPlayerLanded.subscribe([this](bool success) {
+    if (success) rider->cantDieCheatMode = false;
+  });
+  rider->cantDieCheatMode = true;
+  record().rotateSpeedVertical = 0;
+  frame();
+  takeOff();
+  holdButton("ROTATE_VERTICAL");
+  frames(10);
+  touchDown();
+  frame();
+  EXPECT_EQ(landings, std::vector<bool>{true});
+  EXPECT_FALSE(crashed());
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_FALSE(rider->hasFallen);
+  EXPECT_FALSE(rider->cantDieCheatMode);
+
+  settle();  // the next touchdown with the button held is a normal one
+  takeOff();
+  frames(10);
+  touchDown();
+  frame();
+  EXPECT_TRUE(crashed());
+}
+
+TEST_F(Landing, APausedRunEarnsAndTurnsNothing) {
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(10);
+  game->TogglePause();
+  frame();  // the counter reads the last turn of the frame before the pause
+  const int points = rider->scoreThisJump;
+  const Quat pose = rider->transform().localRotation();
+  const float flip = counter->angle_z;
+  frames(1300);
+  EXPECT_EQ(rider->scoreThisJump, points);
+  EXPECT_EQ(rider->transform().localRotation(), pose);
+  EXPECT_EQ(counter->angle_z, flip);
+  EXPECT_EQ(log.count("trick is SUPERMAN"), 10);
+  game->TogglePause();
+  frame();
+  EXPECT_EQ(rider->scoreThisJump, points + 6);  // the held trick goes on where it stopped
+}
+
+TEST_F(Landing, TheRunsBestHeightNeverFalls) {
+  // Stamina 2 raises the track after every scoring landing, balance 1 lowers it after every
+  // trickless one: trick, trick, none, none, trick climbs two rows, falls back to the start and
+  // climbs one again. The best stays at the top it reached.
+  record().tricksInRowBeforeHeight = 2;
+  record().tricksInRowBeforeHeightDecrease = 1;
+  record().rotateSpeedVertical = 0;
+  frame();
+  EXPECT_EQ(game->bestHeightGame, 0.0f);  // the fixture's place was never built
+  struct Step {
+    bool trick;
+    int row;
+  };
+  const Step steps[] = {{true, 1}, {true, 2}, {false, 1}, {false, 0}, {true, 1}};
+  for (const Step& step : steps) {
+    if (step.trick) {
+      trickJump(KeyCode::S, 5);
+    } else {
+      jump(5);
+    }
+    settle();
+    EXPECT_EQ(motor->indexOfLookUpTable, step.row);
+  }
+  EXPECT_EQ(game->bestHeightGame, motor->heightTable[2].height);
+}
+
+TEST_F(Landing, AStreakDoublesThePointsOfTheJumpItRewards) {
+  record().rotateSpeedVertical = 0;
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(10);
+  rider->tricksInRow = 1;  // the streak rule has counted a new trick after a full turn
+  frame();
+  EXPECT_EQ(scoreMini->text(), "Streak x2 Points!!!");
+  EXPECT_EQ(littleScore->text(), "+ 132");  // 11 frames of 6 points, doubled
+  release(KeyCode::S);
+  frame();
+  touchDown();
+  frame();
+  EXPECT_EQ(game->score, 132);
+  EXPECT_FALSE(crashed());
 }
 
 TEST_F(Landing, TutorialKeepsRidingAfterAFailedLandingAndShowsNoEffects) {

@@ -51,11 +51,10 @@ void XPGameManager::start() {
   setRideLoopPlaying(scooterController, false);
   Debug::log("Game man started");
   Time::setTimeScale(timeScale);
-  if (doGameOverOnStart) {
-    isPlaying = true;
-    EndGame();
-  }
   StartGame();
+  // A scene that opens on the game over still builds its place and resets the counters, then
+  // ends the run at once; it is not started again under the game-over screen.
+  if (doGameOverOnStart) EndGame();
 }
 
 void XPGameManager::StartGame() {

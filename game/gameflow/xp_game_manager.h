@@ -32,6 +32,7 @@ class XPGameManager : public Component {
   float bestHeightGame = 0.0f;
   bool isPaused = false;
   bool isPlaying = false;
+  /// The scene opens on the game over: the first frame starts the run and ends it at once.
   bool doGameOverOnStart = false;
   /// Touch build: on-screen trick buttons.
   bool isMobile = false;

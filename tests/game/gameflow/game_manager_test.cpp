@@ -236,15 +236,24 @@ TEST_F(GameManagerTest, TheMainMenuFromAPauseLeavesThroughAdsAtFullSpeed) {
   EXPECT_EQ(world->activeScene().name(), "MainMenu");
 }
 
-TEST_F(GameManagerTest, GameOverOnStartStillStartsTheRun) {
+TEST_F(GameManagerTest, GameOverOnStartEndsTheRunOnThePlaceItBuiltAndDoesNotStartItAgain) {
   GameSceneOptions options;
   options.doGameOverOnStart = true;
   LogCapture log;
   startGame(options);
-  EXPECT_TRUE(manager().isPlaying);
+  EXPECT_FALSE(manager().isPlaying) << "a run left playing under the game-over screen";
+  EXPECT_FALSE(rideLoop().isPlaying());
+  ASSERT_TRUE(manager().levels[0].levelInstance);
+  EXPECT_TRUE(manager().levels[0].levelInstance->activeSelf());
+  EXPECT_EQ(manager().score, 0);
   seconds(3.1);
   EXPECT_EQ(log.count("Game Over"), 1);
-  EXPECT_TRUE(manager().isPlaying) << "the run goes on under the game-over screen";
+  EXPECT_TRUE(UiKit::isShown("Win", "WinMenu"));
+  EXPECT_FALSE(manager().isPlaying);
+  EXPECT_FALSE(rideLoop().isPlaying());
+  manager().EndGame();  // a crash report now finds no run to end
+  seconds(4);
+  EXPECT_EQ(log.count("Game Over"), 1);
 }
 
 TEST_F(GameManagerTest, RestartingWithoutASceneChangeButtonIsAnError) {

@@ -1,11 +1,13 @@
 #include "game/frontend/xp_player_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/menukit/aaa_menu.h"
@@ -30,7 +32,35 @@ std::int32_t truncateTowardZero(float value, const std::string& key) {
   return std::int32_t(std::trunc(value));
 }
 
+bool offers(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
+
+float XPPlayerManager::storedAttribute(const std::string& name, const AttributeRange& range) const {
+  const std::string key = prefkeys::menuKitKey(name);
+  const std::optional<PrefsValue> stored = Prefs::value(key);
+  float value = 0.0f;  // nothing stored reads 0
+  if (stored) {
+    if (const auto* decimal = std::get_if<float>(&*stored)) {
+      value = *decimal;
+    } else if (const auto* whole = std::get_if<std::int32_t>(&*stored)) {
+      value = static_cast<float>(*whole);
+      Debug::warning("XPPlayerManager: " + key + " is stored as the integer " + std::to_string(*whole) +
+                     "; reading it as that number");
+    } else {
+      Debug::warning("XPPlayerManager: " + key + " holds the text \"" + std::get<std::string>(*stored) +
+                     "\", which is no number; reading it as 0");
+    }
+  }
+  const float kept = std::isnan(value) ? range.minimum : std::clamp(value, range.minimum, range.maximum);
+  if (!(kept == value)) {
+    Debug::warning("XPPlayerManager: " + key + " holds " + logNumber(value) + ", outside " + logNumber(range.minimum) +
+                   " to " + logNumber(range.maximum) + "; riding with " + logNumber(kept));
+  }
+  return kept;
+}
 
 void XPPlayerManager::awake() {
   XPPlayerManager* surviving = instance.get();
@@ -48,6 +78,11 @@ void XPPlayerManager::awake() {
 void XPPlayerManager::setUpScooter() {
   nameOfSelectedScooter = AAAMenu::GetStringPlayerPreference(prefkeys::selectedItemName(prefkeys::kScootersMenu));
   Debug::log("Selected scooter: " + nameOfSelectedScooter);
+  if (!scooters.empty() && !offers(scooters, nameOfSelectedScooter)) {
+    const std::string fallback = offers(scooters, defaultScooter) ? defaultScooter : scooters.front();
+    Debug::warning("XPPlayerManager: no scooter named \"" + nameOfSelectedScooter + "\"; riding " + fallback);
+    nameOfSelectedScooter = fallback;
+  }
   dressScooter();
 }
 
@@ -75,14 +110,23 @@ void XPPlayerManager::showRiderModel() {
   }
   for (Transform* model : modelsHolder->children()) {
     GameObject& object = model->gameObject();
+    // Exactly the rider's name: by containment, "D" would show Dom and Dawn, and "" everyone.
     object.setActive(false);
-    if (object.name().find(nameOfSelectedPlayer) != std::string::npos) object.setActive(true);
+    if (object.name() == nameOfSelectedPlayer) object.setActive(true);
   }
 }
 
 void XPPlayerManager::SetCurrentPlayer() {
   nameOfSelectedPlayer = AAAMenu::GetStringPlayerPreference(prefkeys::selectedItemName(prefkeys::kPlayersMenu));
   Debug::log("Selected player: " + nameOfSelectedPlayer);
+  const auto hasRecord = [&](const std::string& name) {
+    return std::any_of(players.begin(), players.end(), [&](const XPStats& r) { return r.name == name; });
+  };
+  if (!players.empty() && !hasRecord(nameOfSelectedPlayer)) {
+    const std::string fallback = hasRecord(defaultPlayer) ? defaultPlayer : players.front().name;
+    Debug::warning("XPPlayerManager: no rider named \"" + nameOfSelectedPlayer + "\"; riding " + fallback);
+    nameOfSelectedPlayer = fallback;
+  }
   showRiderModel();
 
   bool found = false;
@@ -107,19 +151,19 @@ void XPPlayerManager::SetCurrentPlayer() {
   XPStats& record = *currentPlayer;
   using namespace prefkeys;
   const std::string stamina = attributeName(kPlayersMenu, nameOfSelectedPlayer, kRiderStamina);
-  record.tricksInRowBeforeHeight = truncateTowardZero(AAAMenu::GetFloatPlayerPreference(stamina), stamina);
+  record.tricksInRowBeforeHeight = truncateTowardZero(storedAttribute(stamina, staminaRange), stamina);
   Debug::log("tricksInRowBeforeHeight " + std::to_string(record.tricksInRowBeforeHeight));
 
   const std::string balance = attributeName(kPlayersMenu, nameOfSelectedPlayer, kRiderBalance);
-  record.tricksInRowBeforeHeightDecrease = truncateTowardZero(AAAMenu::GetFloatPlayerPreference(balance), balance);
+  record.tricksInRowBeforeHeightDecrease = truncateTowardZero(storedAttribute(balance, balanceRange), balance);
   Debug::log("tricksInRowBeforeHeightDecrease " + std::to_string(record.tricksInRowBeforeHeightDecrease));
 
   record.rotateSpeedVertical =
-      AAAMenu::GetFloatPlayerPreference(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterAgility));
+      storedAttribute(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterAgility), agilityRange);
   Debug::log("rotateSpeedVertical " + logNumber(record.rotateSpeedVertical));
 
   record.rotateSpeedHorizontal =
-      AAAMenu::GetFloatPlayerPreference(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterSpeed));
+      storedAttribute(attributeName(kScootersMenu, nameOfSelectedScooter, kScooterSpeed), speedRange);
   Debug::log("rotateSpeedHorizontal " + logNumber(record.rotateSpeedHorizontal));
 
   record.landingFirstCP = "CP0002";

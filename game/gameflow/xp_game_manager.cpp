@@ -76,7 +76,20 @@ void XPGameManager::StartGame() {
 
 void XPGameManager::setLevel() {
   SetInGameQuality();
-  const std::string selected = AAAMenu::GetSelectedLevel();
+  std::string selected = AAAMenu::GetSelectedLevel();
+  const auto builds = [&](const std::string& name) {
+    return std::any_of(levels.begin(), levels.end(), [&](const XPLevels& level) { return level.levelName == name; });
+  };
+  // A place this game does not have would leave the rider in empty sky for ever.
+  if (levels.empty()) {
+    Debug::error(gameObject().name() + ": no places to build; \"" + selected + "\" cannot be ridden");
+    return;
+  }
+  if (!builds(selected)) {
+    const std::string fallback = builds(defaultLevel) ? defaultLevel : levels.front().levelName;
+    Debug::warning("No place named \"" + selected + "\"; building " + fallback);
+    selected = fallback;
+  }
   for (XPLevels& level : levels) {
     if (level.levelName != selected) continue;
     GameObject& built = instantiate(level.levelTemplate);

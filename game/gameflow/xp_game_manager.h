@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/persistence/preference_keys.h"
 #include "game/ride/records.h"
 
 namespace hp {
@@ -22,6 +23,8 @@ class XPGameManager : public Component {
 
   /// Every place this game scene can build.
   std::vector<XPLevels> levels;
+  /// Built when the stored place is none of `levels` (with a warning): the first launch's choice.
+  std::string defaultLevel{prefkeys::kFirstPlace};
   /// Used only for its looping ride sound `skateLoop`.
   Ref<ScooterController> scooterController;
   /// Time scale of an unpaused run.

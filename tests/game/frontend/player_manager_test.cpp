@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/prefs/pref_assignment.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -53,16 +55,19 @@ class PlayerManagerTest : public WorldTest {
     make("First launch").addComponent<XPFirstLoad>();
     frame();
   }
-  XPPlayerManager& makeManager(const std::string& objectName) {
+  /// `configure` runs before the manager wakes and applies the stored choice.
+  XPPlayerManager& makeManager(const std::string& objectName,
+                               const std::function<void(XPPlayerManager&)>& configure = {}) {
     ConstructionScope scope(*world);  // the whole tree exists before the manager wakes
     GameObject& object = make(objectName);
     GameObject& models = make("Models", &object.transform());
-    for (const char* model : {"Dom", "Anna_Model", "Lucy"}) make(model, &models.transform());
+    for (const char* model : {"Dom", "Anna", "Lucy", "Anna_Model"}) make(model, &models.transform());
     auto& manager = object.addComponent<XPPlayerManager>();
     manager.players = {riderRecord("Dom", 1.1f), riderRecord("Anna", 1.5f), riderRecord("Lucy", 1.2f)};
     manager.modelsHolder = &models.transform();
     manager.scooterMaterialObject = &make("Scooter body", &object.transform()).addComponent<MeshRenderer>();
     manager.scooterMaterialObjectBar = &make("Scooter bar", &object.transform()).addComponent<MeshRenderer>();
+    if (configure) configure(manager);
     return manager;
   }
   static std::vector<std::string> shownModels(const XPPlayerManager& manager) {
@@ -119,20 +124,120 @@ TEST_F(PlayerManagerTest, StoredAttributesAreTruncatedTowardZero) {
   }
 }
 
-TEST_F(PlayerManagerTest, ModelsAreShownByNameContainment) {
-  firstLaunch();
-  Prefs::setString("AAA_Players_SelectedMenuItem", "Anna");
-  EXPECT_EQ(shownModels(makeManager("Players")), std::vector<std::string>{"Anna_Model"});
+// By containment, "D" would show Dom and Dawn and an empty name every rider at once; a name that
+// is no rider's rides the first launch's rider, or the first one there is.
+TEST_F(PlayerManagerTest, TheRiderIsChosenByExactNameAndAnUnknownOneRidesTheDefault) {
+  struct Case {
+    const char* what;
+    const char* stored;  // null: nothing stored
+    std::vector<const char*> records;
+    const char* rides;
+  };
+  const Case cases[] = {
+      {"a known rider", "Anna", {"Dom", "Anna", "Lucy"}, "Anna"},
+      {"a part of two names", "D", {"Dom", "Anna", "Lucy"}, "Dom"},
+      {"an empty name", "", {"Dom", "Anna", "Lucy"}, "Dom"},
+      {"nothing stored", nullptr, {"Dom", "Anna", "Lucy"}, "Dom"},
+      {"a name with more around it", "Anna_Model", {"Dom", "Anna", "Lucy"}, "Dom"},
+      {"no default either", "Ghost", {"Lucy", "Anna"}, "Lucy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stored) {
+      Prefs::setString("AAA_Players_SelectedMenuItem", c.stored);
+    } else {
+      Prefs::deleteKey("AAA_Players_SelectedMenuItem");
+    }
+    LogCapture log;
+    XPPlayerManager& manager = makeManager("Players", [&](XPPlayerManager& m) {
+      m.players.clear();
+      for (const char* name : c.records) m.players.push_back(riderRecord(name, 1.0f));
+    });
+    EXPECT_EQ(manager.nameOfSelectedPlayer, c.rides);
+    ASSERT_TRUE(manager.currentPlayer);
+    EXPECT_EQ(manager.currentPlayer->name, c.rides);
+    EXPECT_EQ(shownModels(manager), std::vector<std::string>{c.rides});
+    const bool known = c.stored && c.rides == std::string(c.stored);
+    EXPECT_EQ(log.count(LogLevel::Warning, std::string("; riding ") + c.rides), known ? 0 : 1);
+    EXPECT_EQ(Prefs::hasKey("AAA_Players_SelectedMenuItem"), c.stored != nullptr) << "the stored choice stays";
+    destroy(manager.gameObject());
+    frame();
+  }
 }
 
-TEST_F(PlayerManagerTest, WithNoStoredChoiceEveryModelShowsAndADefaultRecordRides) {
+TEST_F(PlayerManagerTest, WithoutRecordsADefaultRecordRides) {
   LogCapture log;
-  XPPlayerManager& manager = makeManager("Players");
-  EXPECT_EQ(shownModels(manager), (std::vector<std::string>{"Dom", "Anna_Model", "Lucy"}));
+  XPPlayerManager& manager = makeManager("Players", [](XPPlayerManager& m) { m.players.clear(); });
   ASSERT_TRUE(manager.currentPlayer);
   EXPECT_EQ(manager.currentPlayer->tricksInRowBeforeHeight, 0);  // nothing stored reads 0
   EXPECT_EQ(manager.currentPlayer->landingFirstCP, "CP0002");
   EXPECT_EQ(log.count(LogLevel::Warning, "no rider record named \"\""), 1);
+}
+
+// Scooter stats the menus could never give (0, infinite, text, an unknown scooter) would make a
+// run that can never be lost: they are brought into the menus' ranges, with a warning.
+TEST_F(PlayerManagerTest, StoredStatsAndScootersStayWithinWhatTheMenusOffer) {
+  struct Case {
+    const char* what;
+    const char* scooter;
+    PrefsValue agility;
+    float ridesAgility;
+    const char* ridesScooter;
+    int warnings;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"in range", "Storm", 520.0f, 520, "Storm", 0},
+      {"an integer in range", "Storm", std::int32_t{600}, 600, "Storm", 1},
+      {"zero", "Storm", 0.0f, 400, "Storm", 1},
+      {"infinite", "Storm", inf, 700, "Storm", 1},
+      {"minus infinite", "Storm", -inf, 400, "Storm", 1},
+      {"text", "Storm", std::string("fast"), 400, "Storm", 2},
+      {"an unknown scooter", "Rocket", 520.0f, 450, "Whirlwind", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prefs::deleteAll();
+    Prefs::setString("AAA_Players_SelectedMenuItem", "Dom");
+    Prefs::setString("AAA_Scooters_SelectedMenuItem", c.scooter);
+    storePrefsValue(Prefs::store(), std::string("AAA_Scooters_") + c.scooter + "_Agility", c.agility);
+    Prefs::setFloat("AAA_Scooters_Whirlwind_Agility", 450);
+    for (const char* scooter : {c.scooter, "Whirlwind"})
+      Prefs::setFloat(std::string("AAA_Scooters_") + scooter + "_Speed", 500);
+    Prefs::setFloat("AAA_Players_Dom_stamina", 3);
+    Prefs::setFloat("AAA_Players_Dom_balance", 1);
+    LogCapture log;
+    XPPlayerManager& manager = makeManager("Players", [](XPPlayerManager& m) {
+      m.scooters = {"Whirlwind", "Storm"};
+      m.agilityRange = {400, 700};
+      m.speedRange = {400, 700};
+      m.staminaRange = {1, 3};
+      m.balanceRange = {1, 5};
+    });
+    EXPECT_EQ(manager.nameOfSelectedScooter, c.ridesScooter);
+    EXPECT_FLOAT_EQ(manager.currentPlayer->rotateSpeedVertical, c.ridesAgility);
+    EXPECT_FLOAT_EQ(manager.currentPlayer->rotateSpeedHorizontal, 500);
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), static_cast<std::size_t>(c.warnings));
+    EXPECT_EQ(Prefs::value(std::string("AAA_Scooters_") + c.scooter + "_Agility"), c.agility)
+        << "nothing stored changes";
+    destroy(manager.gameObject());
+    frame();
+  }
+}
+
+TEST_F(PlayerManagerTest, RiderStatsOutsideTheirRangesAreBroughtIn) {
+  firstLaunch();
+  Prefs::setFloat("AAA_Players_Dom_stamina", 9);
+  Prefs::setString("AAA_Players_Dom_balance", "steady");
+  LogCapture log;
+  XPPlayerManager& manager = makeManager("Players", [](XPPlayerManager& m) {
+    m.staminaRange = {1, 3};
+    m.balanceRange = {1, 5};
+  });
+  EXPECT_EQ(manager.currentPlayer->tricksInRowBeforeHeight, 3);
+  EXPECT_EQ(manager.currentPlayer->tricksInRowBeforeHeightDecrease, 1);
+  EXPECT_EQ(log.count(LogLevel::Warning, "AAA_Players_Dom_stamina holds 9"), 1);
+  EXPECT_EQ(log.count(LogLevel::Warning, "\"steady\", which is no number"), 1);
 }
 
 // The first manager lives on across loads; the next game scene's manager applies the choice the
@@ -163,7 +268,7 @@ TEST_F(PlayerManagerTest, AChoiceMadeAfterTheFirstManagerReachesTheRide) {
   EXPECT_EQ(r.tricksInRowBeforeHeightDecrease, 2);
   EXPECT_FLOAT_EQ(r.rotateSpeedVertical, 520);
   EXPECT_FLOAT_EQ(r.rotateSpeedHorizontal, 610);
-  EXPECT_EQ(shownModels(first), std::vector<std::string>{"Anna_Model"});
+  EXPECT_EQ(shownModels(first), std::vector<std::string>{"Anna"});
   EXPECT_EQ(first.scooterMaterialObject->material->name, "Storm");
   EXPECT_EQ(first.scooterMaterialObjectBar->material->name, "Storm_bar");
 }

@@ -68,13 +68,37 @@ TEST_F(GameManagerTest, EveryMatchingPlaceIsBuiltAndTheLastOneSetsTheZoom) {
   EXPECT_FLOAT_EQ(cam().theOut, 50.0f);
 }
 
-TEST_F(GameManagerTest, WithoutAStoredPlaceNothingIsBuiltAndTheZoomStays) {
-  Prefs::deleteKey(prefkeys::selectedItemKey(prefkeys::kPlacesMenu));
-  startGame();
-  EXPECT_FALSE(manager().levels[0].levelInstance);
-  EXPECT_TRUE(manager().isPlaying);
-  EXPECT_FLOAT_EQ(cam().theIn, 36.0f);
-  EXPECT_FLOAT_EQ(cam().theOut, 55.0f);
+// A place this game does not have would leave the rider in empty sky for ever: the first launch's
+// place is built instead, or the first place there is, with a warning.
+TEST_F(GameManagerTest, AnUnknownOrMissingPlaceBuildsTheDefaultOne) {
+  struct Case {
+    const char* what;
+    const char* stored;  // null: nothing stored
+    std::vector<PlaceSpec> places;
+    const char* built;
+  };
+  const Case cases[] = {
+      {"nothing stored", nullptr, {{"Park", "Park", 20, 70}, {"City", "City place", 30, 60}}, "City place"},
+      {"unknown name", "Atlantis", {{"Park", "Park", 20, 70}, {"City", "City place", 30, 60}}, "City place"},
+      {"a part of a name", "Cit", {{"Park", "Park", 20, 70}, {"City", "City place", 30, 60}}, "City place"},
+      {"no default either", "Atlantis", {{"Park", "Park", 20, 70}, {"Beach", "Beach", 25, 65}}, "Park"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stored) {
+      Prefs::setString(prefkeys::selectedItemKey(prefkeys::kPlacesMenu), c.stored);
+    } else {
+      Prefs::deleteKey(prefkeys::selectedItemKey(prefkeys::kPlacesMenu));
+    }
+    LogCapture log;
+    GameSceneOptions options;
+    options.places = c.places;
+    startGame(options);
+    EXPECT_TRUE(manager().isPlaying);
+    EXPECT_NE(world->findObject(c.built), nullptr);
+    EXPECT_EQ(log.count(LogLevel::Warning, "No place named"), 1);
+    world->replaceActiveScene("Game");
+  }
 }
 
 TEST_F(GameManagerTest, QualityDecidesShadowsPostProcessingAndAntiAliasingAndFogIsAlwaysOff) {

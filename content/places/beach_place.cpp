@@ -162,6 +162,8 @@ GameObject& buildBeach(Transform* parent, const HalfPipeShape& shape) {
 
 }  // namespace
 
+PlaceLook beachPlaceLook() { return beachLook(); }
+
 Place beachPlace() {
   Place place;
   XPLevels& level = place.level;

@@ -189,6 +189,8 @@ GameObject& buildCity(Transform* parent, const HalfPipeShape& shape) {
 
 }  // namespace
 
+PlaceLook cityPlaceLook() { return cityLook(); }
+
 Place cityPlace() {
   Place place;
   XPLevels& level = place.level;

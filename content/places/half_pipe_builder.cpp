@@ -14,7 +14,7 @@ namespace hp::content {
 
 namespace {
 
-std::shared_ptr<Mesh> rampMesh(const HalfPipeShape& shape, const HalfPipeLook& look) {
+std::shared_ptr<Mesh> buildRampMesh(const HalfPipeShape& shape, const HalfPipeLook& look) {
   MeshWriter w;
   const std::vector<Vec2> profile = shape.surfaceProfile();
   const float x0 = -shape.length * 0.5f, x1 = shape.length * 0.5f;
@@ -72,6 +72,10 @@ void addRailsAndCopings(Scenery& scenery, const HalfPipeShape& shape, const Half
 
 }  // namespace
 
+std::shared_ptr<Mesh> halfPipeRampMesh(const HalfPipeShape& shape, const HalfPipeLook& look) {
+  return buildRampMesh(shape, look);
+}
+
 BuiltHalfPipe buildHalfPipe(Transform& parent, const HalfPipeShape& shape, const HalfPipeLook& look,
                             std::shared_ptr<Material> material) {
   BuiltHalfPipe built;
@@ -79,7 +83,7 @@ BuiltHalfPipe buildHalfPipe(Transform& parent, const HalfPipeShape& shape, const
   built.object = &pipe;
 
   GameObject& ramp = GameObject::create("Ramp", &pipe.transform());
-  ramp.addComponent<MeshRenderer>(rampMesh(shape, look), material);
+  ramp.addComponent<MeshRenderer>(buildRampMesh(shape, look), material);
   std::vector<Vec3> positions;
   std::vector<std::uint32_t> indices;
   colliderMesh(shape, positions, indices);

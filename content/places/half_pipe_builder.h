@@ -9,6 +9,7 @@
 
 namespace hp {
 class GameObject;
+class Mesh;
 class Spline;
 class Transform;
 }  // namespace hp
@@ -27,6 +28,9 @@ struct BuiltHalfPipe {
   GameObject* object = nullptr;
   Spline* track = nullptr;
 };
+
+/// The ramp alone, as drawn: riding surface, decks and walls in the look's colours.
+std::shared_ptr<Mesh> halfPipeRampMesh(const HalfPipeShape& shape, const HalfPipeLook& look);
 
 BuiltHalfPipe buildHalfPipe(Transform& parent, const HalfPipeShape& shape, const HalfPipeLook& look,
                             std::shared_ptr<Material> material);

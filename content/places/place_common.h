@@ -36,6 +36,12 @@ struct PlaceFrame {
   std::shared_ptr<Material> material;
 };
 
+/// Each place's colours, for whatever shows a place outside the game scene (the menu's
+/// miniatures).
+PlaceLook cityPlaceLook();
+PlaceLook beachPlaceLook();
+PlaceLook snowPlaceLook();
+
 /// The place's root (under `parent`), sun, atmosphere, half-pipe, its collider for the debris
 /// and the height rows handed to the track motor.
 PlaceFrame beginPlace(Transform* parent, const std::string& name, const HalfPipeShape& shape, const PlaceLook& look,

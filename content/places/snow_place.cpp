@@ -182,6 +182,8 @@ GameObject& buildSnow(Transform* parent, const HalfPipeShape& shape) {
 
 }  // namespace
 
+PlaceLook snowPlaceLook() { return snowLook(); }
+
 Place snowPlace() {
   Place place;
   // A bigger pipe for the mountain: a wider bottom, longer transitions and more air.

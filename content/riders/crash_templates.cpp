@@ -144,9 +144,11 @@ Template looseScooterTemplate(Ref<SkaterMotor> motor) {
     auto& column = root.addComponent<BoxCollider>(Vec3(0.5f, 0.9f, 0.08f));
     column.setCenter({0, 0.6f, 0.36f});
     auto& select = root.addComponent<RagdollModelSelect>();
-    ScooterParts model = buildScooter(scene, root.transform(), kScooterName);
-    model.root->setActive(false);
-    select.models.push_back(model.root);
+    for (const ScooterLook& look : scooterLooks()) {
+      ScooterParts model = buildScooter(scene, root.transform(), look);
+      model.root->setActive(false);
+      select.models.push_back(model.root);
+    }
     auto& momentum = root.addComponent<CrashMomentum>();
     momentum.tumble = 360.0f;
     momentum.motor = motor;

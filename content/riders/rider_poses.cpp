@@ -169,9 +169,10 @@ std::optional<Pose> trickPose(Trick trick) {
   return p;
 }
 
-/// Keys `pose` at `time` for every rider's skeleton.
-void key(AnimationClip& clip, float time, const Pose& pose) {
+/// Keys `pose` at `time` for every rider's skeleton (or only `onlyRider`'s).
+void key(AnimationClip& clip, float time, const Pose& pose, const std::string& onlyRider) {
   for (const RiderProfile& look : riderRoster()) {
+    if (!onlyRider.empty() && look.name != onlyRider) continue;
     for (const JointPlacement& placement : skeletonOf(look)) {
       const std::string name = riderJointName(look.name, placement.joint);
       auto it = pose.rotations.find(placement.joint);
@@ -182,20 +183,21 @@ void key(AnimationClip& clip, float time, const Pose& pose) {
 }
 
 std::shared_ptr<AnimationClip> clipOf(const std::string& name, bool loop,
-                                      const std::vector<std::pair<float, Pose>>& keys) {
+                                      const std::vector<std::pair<float, Pose>>& keys, const std::string& onlyRider) {
   auto clip = std::make_shared<AnimationClip>(name, loop);
-  for (const auto& [time, pose] : keys) key(*clip, time, pose);
+  for (const auto& [time, pose] : keys) key(*clip, time, pose, onlyRider);
   return clip;
 }
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> buildRiderController(RideStyle style) {
-  auto controller =
-      std::make_shared<AnimatorController>(style == RideStyle::Scooter ? kScooterController : kBmxController);
+std::shared_ptr<AnimatorController> buildRiderController(RideStyle style, const std::string& onlyRider) {
+  const std::string base = style == RideStyle::Scooter ? kScooterController : kBmxController;
+  auto controller = std::make_shared<AnimatorController>(onlyRider.empty() ? base : base + "_" + onlyRider);
   const Pose rest = ride(style);
-  controller->state("Ride", clipOf("Ride", true, {{0.0f, rest}, {0.6f, ridePulse(style)}, {1.2f, rest}}));
-  controller->state("Land", clipOf("Land", false, {{0.0f, landingCrouch()}, {0.3f, landingCrouch()}, {0.7f, rest}}));
+  controller->state("Ride", clipOf("Ride", true, {{0.0f, rest}, {0.6f, ridePulse(style)}, {1.2f, rest}}, onlyRider));
+  controller->state("Land",
+                    clipOf("Land", false, {{0.0f, landingCrouch()}, {0.3f, landingCrouch()}, {0.7f, rest}}, onlyRider));
   controller->trigger(kLandTrigger);
   AnimatorTransition land;
   land.to = "Land";
@@ -210,8 +212,9 @@ std::shared_ptr<AnimatorController> buildRiderController(RideStyle style) {
     std::optional<Pose> held = trickPose(trick.id);
     if (!held) Debug::error("Rider poses: the trick " + name + " has no pose; it shows the ride");
     const Pose pose = held ? *held : rest;
-    controller->state(name,
-                      clipOf(name, false, {{0.0f, rest}, {kPoseReached, pose}, {kPoseHeldUntil, pose}, {1.05f, rest}}));
+    controller->state(
+        name,
+        clipOf(name, false, {{0.0f, rest}, {kPoseReached, pose}, {kPoseHeldUntil, pose}, {1.05f, rest}}, onlyRider));
     controller->trigger(name);
     AnimatorTransition into;
     into.to = name;
@@ -222,6 +225,14 @@ std::shared_ptr<AnimatorController> buildRiderController(RideStyle style) {
     controller->afterExit(name, "Ride", 1.0f, 0.12f);
   }
   return controller;
+}
+
+std::shared_ptr<const AnimatorController> singleRiderController(World& world, const std::string& rider) {
+  const std::string name = std::string(kScooterController) + "_" + rider;
+  if (auto made = world.resources().load<AnimatorController>(name)) return made;
+  auto made = buildRiderController(RideStyle::Scooter, rider);
+  world.resources().add<AnimatorController>(name, made);
+  return made;
 }
 
 void registerRiderControllers(World& world) {

@@ -23,7 +23,11 @@ inline constexpr float kPoseHeldUntil = 0.8f;
 
 enum class RideStyle { Scooter, Bmx };
 
-std::shared_ptr<AnimatorController> buildRiderController(RideStyle style);
+/// With `onlyRider`, the clips key that rider's joints alone (named "HumanScooter_<rider>"), for
+/// an animator that drives a single model.
+std::shared_ptr<AnimatorController> buildRiderController(RideStyle style, const std::string& onlyRider = "");
+/// The scooter controller of one rider's model, made once per world.
+std::shared_ptr<const AnimatorController> singleRiderController(World& world, const std::string& rider);
 
 /// Registers both controllers as resources of `world`.
 void registerRiderControllers(World& world);

@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
 #include "engine/tween/tween_animation.h"
+#include "game/persistence/preference_keys.h"
 #include "game/ride/count_rotations.h"
 #include "game/ride/man_anim.h"
 #include "game/ride/rider_roster.h"
@@ -46,7 +48,9 @@ RiderRig buildRiderRig(Scene& scene) {
   GameObject& body = scene.createObject("RiderBody", &rider.transform());
   body.transform().setLocalRotation(glm::inverse(riderMount()));
 
-  ScooterParts scooter = buildScooter(scene, body.transform());
+  // The chosen scooter's own build; the player manager dresses it in its materials.
+  ScooterParts scooter = buildScooter(
+      scene, body.transform(), scooterLook(Prefs::getString(prefkeys::selectedItemKey(prefkeys::kScootersMenu), "")));
   tweens.tailWhip = scooter.tailWhip;
   tweens.barSpin = scooter.barSpin;
   rig.deckBoard = scooter.deckBoard;

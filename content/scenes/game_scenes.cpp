@@ -6,6 +6,7 @@
 #include "content/sounds/game_sounds.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "game/persistence/aaa_settings.h"
 #include "game/persistence/xp_settings.h"
 
 namespace hp::content {
@@ -23,7 +24,7 @@ void registerGameScenes(World& world, const GameOptions& options) {
   scenes.registerScene(kLoaderScene, [](Scene& scene) { buildLoadingScene(scene, false); });
   // The advertisement pass takes this scene over later; until then it is a plain loading scene.
   scenes.registerScene(kAdsScene, [](Scene& scene) { buildLoadingScene(scene, false); });
-  if (!scenes.hasScene(kMainMenuScene)) scenes.registerScene(kMainMenuScene, buildPlainMainMenu);
+  scenes.registerScene(kMainMenuScene, buildMainMenuScene);
 }
 
 bool startGame(World& world) {
@@ -31,7 +32,8 @@ bool startGame(World& world) {
     Debug::error("startGame: the game's scenes are not registered");
     return false;
   }
-  XPSettings::CurrentLevelToLoad = kGameScene;
+  // A new player rides the tutorial first; once it is done the game opens on the menu.
+  XPSettings::CurrentLevelToLoad = QuorvelStudio::AAASettings::tutorial ? kGameScene : kMainMenuScene;
   return world.sceneManager().loadSceneImmediately(kStartLoaderScene);
 }
 

@@ -25,13 +25,13 @@ struct GameOptions {
   bool touch = false;
 };
 
-/// Registers "BuildLevel1", "LoaderStart", "Loader", "Ads" and, unless another module has
-/// already registered one, a plain "MainMenu" with Play and Quit. Also makes the game's sounds,
+/// Registers "BuildLevel1", "LoaderStart", "Loader", "Ads" and "MainMenu". Also makes the game's sounds,
 /// the rider animation controllers and the scooter materials, which the scenes load by name.
 void registerGameScenes(World& world, const GameOptions& options);
 
-/// The game's start: the target becomes the game scene and "LoaderStart" is built at once; its
-/// first frame writes the first-launch defaults, and two seconds later it loads the game. Call
+/// The game's start: the target becomes the game scene while the tutorial is still to ride (a
+/// new player), the main menu otherwise, and "LoaderStart" is built at once; its first frame
+/// writes the first-launch defaults, and two seconds later it loads the target. Call
 /// before the first frame, after registerGameScenes. False when the scenes are not registered.
 bool startGame(World& world);
 

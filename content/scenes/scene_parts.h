@@ -12,7 +12,8 @@ void buildGameScene(Scene& scene, const GameOptions& options);
 /// A loading scene: background, title and the loader's bar; the first one also does the first
 /// launch.
 void buildLoadingScene(Scene& scene, bool firstLaunch);
-void buildPlainMainMenu(Scene& scene);
+/// The main menu, with the scene's music.
+void buildMainMenuScene(Scene& scene);
 
 /// What every scene has: the music, and the music setting applied to it.
 void addSceneAudio(Scene& scene);

@@ -107,6 +107,13 @@ GameSounds build() {
   s.good = make("Good", {layer(Waveform::Sine, 988, 988, 0, 0.12f, 0.4f, pluck(0.1f)),
                          layer(Waveform::Sine, 1319, 1319, 0.08f, 0.2f, 0.4f, pluck(0.18f))});
   s.wrong = make("Wrong", {layer(Waveform::Square, 180, 140, 0, 0.3f, 0.25f, pluck(0.28f))});
+  // Coins: two bright pings, the second a fifth up; the till adds a rattle of small coins.
+  s.buy = make("Buy", {layer(Waveform::Square, 1319, 1319, 0, 0.07f, 0.18f, pluck(0.06f)),
+                       layer(Waveform::Sine, 1976, 1976, 0.07f, 0.3f, 0.4f, pluck(0.28f)),
+                       layer(Waveform::Sine, 2637, 2637, 0.12f, 0.25f, 0.2f, pluck(0.22f))});
+  s.cash = make("Cash", {layer(Waveform::Sine, 2349, 2349, 0, 0.05f, 0.3f, pluck(0.04f)),
+                         layer(Waveform::Sine, 2793, 2793, 0.05f, 0.05f, 0.3f, pluck(0.04f)),
+                         layer(Waveform::Sine, 3136, 3136, 0.1f, 0.12f, 0.3f, pluck(0.1f))});
   return s;
 }
 
@@ -118,7 +125,7 @@ const GameSounds& gameSounds(World& world) {
   auto made = std::make_shared<Made>();
   static_cast<GameSounds&>(*made) = build();
   for (const auto& clip : {made->rideLoop, made->landing, made->heightBump, made->crash, made->streak, made->button,
-                           made->gameOver, made->good, made->wrong}) {
+                           made->gameOver, made->good, made->wrong, made->buy, made->cash}) {
     world.resources().add<AudioClip>(clip->name(), std::const_pointer_cast<AudioClip>(clip));
   }
   Playlist music;

@@ -23,6 +23,8 @@ struct GameSounds {
   std::shared_ptr<const AudioClip> gameOver;
   std::shared_ptr<const AudioClip> good;
   std::shared_ptr<const AudioClip> wrong;
+  std::shared_ptr<const AudioClip> buy;
+  std::shared_ptr<const AudioClip> cash;
 };
 
 /// Makes the sounds (once per world), registers each clip as a resource under its name and the

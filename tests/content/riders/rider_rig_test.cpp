@@ -116,12 +116,12 @@ TEST_F(RiderRigTest, TheLooseScooterShowsTheNamedScooterOnly) {
   GameObject& loose = instantiate(content::looseScooterTemplate());
   auto* select = loose.getComponent<RagdollModelSelect>();
   ASSERT_NE(select, nullptr);
-  ASSERT_EQ(select->models.size(), 1u);
-  EXPECT_FALSE(select->models.front()->activeSelf());
+  ASSERT_EQ(select->models.size(), content::scooterLooks().size());
+  for (const Ref<GameObject>& model : select->models) EXPECT_FALSE(model->activeSelf());
   select->SetVisible("Comet");
-  EXPECT_FALSE(select->models.front()->activeSelf());
-  select->SetVisible(content::kScooterName);
-  EXPECT_TRUE(select->models.front()->activeSelf());
+  for (const Ref<GameObject>& model : select->models) EXPECT_FALSE(model->activeSelf());
+  select->SetVisible("Cyclone");
+  for (const Ref<GameObject>& model : select->models) EXPECT_EQ(model->activeSelf(), model->name() == "Cyclone");
   EXPECT_NE(loose.getComponent<RigidBody>(), nullptr);
 }
 

@@ -128,11 +128,15 @@ TEST_F(GameFlow, HoldingWFromTheRampEndsTheRunAtTheFirstLanding) {
   EXPECT_GT(game.score, 0);  // the failed jump's points still count
 }
 
-TEST_F(GameFlow, PlayOnThePlainMainMenuLeadsToTheGame) {
+TEST_F(GameFlow, PlayThroughTheMenusStepsLeadsToTheGame) {
   registerScenes();
   ASSERT_TRUE(world->sceneManager().loadSceneImmediately("MainMenu"));
   frame();
-  ASSERT_TRUE(ui().click("MenuStartButton"));
+  for (const char* step : {"MenuStartButton", "ChoosePlayerOK", "ChooseItemOK", "ChooseLevelOK"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(ui().click(step));
+    frames(20);
+  }
   ASSERT_TRUE(runUntilScene("BuildLevel1", 240));
 }
 

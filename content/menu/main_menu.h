@@ -1,0 +1,48 @@
+#pragma once
+// The "MainMenu" scene: the home panel, the three steps of the run's choice (rider and scooter,
+// tricks, place), the settings and high-score panels, the buy dialogs and the menu's keys.
+//
+// Other parts of the game add to it through MainMenuParts: a widget on the home panel is one
+// call to addHomeWidget, a panel's body is a transform to build into.
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace hp {
+class GameObject;
+class Scene;
+class Transform;
+class XPMenuWorldManager;
+}  // namespace hp
+
+namespace QuorvelStudio {
+class AAAMenuManager;
+class AAAMenuScreen;
+}  // namespace QuorvelStudio
+
+namespace hp::content::menu {
+
+struct MainMenuParts {
+  Scene* scene = nullptr;
+  Transform* canvas = nullptr;
+  /// The column of widgets on the home panel's right (the next run's card first).
+  Transform* homeWidgets = nullptr;
+  float homeWidgetsUsed = 0;
+  /// Bodies of the side panels, below their titles.
+  Transform* settingsBody = nullptr;
+  Transform* socialBody = nullptr;
+  XPMenuWorldManager* worldMenu = nullptr;
+  QuorvelStudio::AAAMenuManager* kit = nullptr;
+  QuorvelStudio::AAAMenuScreen* players = nullptr;
+  QuorvelStudio::AAAMenuScreen* scooters = nullptr;
+  QuorvelStudio::AAAMenuScreen* tricks = nullptr;
+  QuorvelStudio::AAAMenuScreen* places = nullptr;
+};
+
+MainMenuParts buildMainMenu(Scene& scene);
+
+/// A box `height` canvas units tall at the bottom of the home panel's widget column (360 wide),
+/// for a widget to be built into.
+GameObject& addHomeWidget(MainMenuParts& parts, const std::string& name, float height);
+
+}  // namespace hp::content::menu

@@ -1,0 +1,204 @@
+#include "content/menu/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "content/menu/economy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/replay.h"
+#include "engine/input/replay_player.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
+#include "game/frontend/xp_menu_world_manager.h"
+#include "game/frontend/xp_player_manager.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/menukit/aaa_menu_manager.h"
+#include "game/menukit/aaa_menu_screen.h"
+#include "game/menukit/aaa_modal_buy.h"
+#include "game/ride/scooter_controller.h"
+#include "tests/content/scenes/scenes_fixture.h"
+
+namespace hp::test {
+
+namespace {
+
+using QuorvelStudio::AAAMenuManager;
+using QuorvelStudio::AAAMenuScreen;
+using QuorvelStudio::AAAModalBuy;
+
+class MainMenu : public GameScenesTest {
+ protected:
+  /// The menu as a returning player sees it: tutorial done, `coins` in the bank.
+  void openMenu(int coins) {
+    Prefs::setInt("AAA_Tutorial", 0);
+    Prefs::setInt("AAA_currency", coins);
+    registerScenes();
+    ASSERT_TRUE(content::startGame(*world));
+    ASSERT_TRUE(runUntilScene("MainMenu", 400));
+    frames(20);
+  }
+  XPMenuWorldManager& worldMenu() { return *world->findObjectOfType<XPMenuWorldManager>(); }
+  AAAMenuScreen* screen(const std::string& name) {
+    GameObject* object = world->findObject(name, true);
+    return object ? object->getComponent<AAAMenuScreen>() : nullptr;
+  }
+  bool click(const std::string& name) {
+    const bool clicked = world->get<UiEventSystem>().click(name);
+    frames(20);
+    return clicked;
+  }
+  void key(KeyCode code) {
+    world->get<InputSystem>().pressKey(code);
+    frame();
+    world->get<InputSystem>().releaseKey(code);
+    frames(20);
+  }
+  const QuorvelStudio::AAAMenuScreenItem& shown(const std::string& screenName) {
+    return *screen(screenName)->shownItem();
+  }
+  AAAModalBuy* dialog() { return world->findObjectOfType<AAAModalBuy>(); }
+};
+
+TEST_F(MainMenu, AFreshSaveRidesTheTutorialFirstAndALaterStartOpensTheMenu) {
+  registerScenes();
+  ASSERT_TRUE(content::startGame(*world));
+  EXPECT_TRUE(runUntilScene("BuildLevel1", 400));
+}
+
+TEST_F(MainMenu, ItBuildsAndRunsQuietlyWithEveryScreenStocked) {
+  openMenu(0);
+  frames(60);
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+  EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{});
+  for (const char* name : {"Players", "Scooters", "Tricks", "Places"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(screen(name), nullptr);
+    EXPECT_GE(screen(name)->menuScreenItems.size(), 3u);
+  }
+  EXPECT_EQ(screen("Players")->menuScreenItems.size(), 7u);
+  EXPECT_EQ(screen("Tricks")->menuScreenItems.size(), 7u);
+  EXPECT_FALSE(screen("Tricks")->isSelectable) << "tricks are owned, never chosen";
+  for (const auto& item : screen("Scooters")->menuScreenItems) {
+    EXPECT_GE(Prefs::getFloat("AAA_Scooters_" + item.name + "_Speed", 0), 400.0f);
+    EXPECT_LE(Prefs::getFloat("AAA_Scooters_" + item.name + "_Speed", 1000), 700.0f);
+  }
+}
+
+TEST_F(MainMenu, TheFirstTrickIsAFewGoodRunsAway) {
+  const std::int32_t cheapest = content::economy::tricks().front().cost;
+  EXPECT_GT(cheapest, 50) << "more than one run";
+  EXPECT_LE(cheapest, 4 * 50) << "at most a few good runs";
+}
+
+TEST_F(MainMenu, ADialogsBackdropTakesThePointerFromTheScreenBehind) {
+  openMenu(100);
+  ASSERT_TRUE(click("MenuStartButton"));
+  ASSERT_TRUE(click("ButtonNext"));
+  GameObject* prev = world->findObject("ButtonPrev");
+  ASSERT_NE(prev, nullptr);
+  const Vec2 centre = computeUiLayout(*prev).rect.center();
+  ASSERT_TRUE(click("BuySelectButton"));
+  ASSERT_NE(dialog(), nullptr);
+  Graphic* hit = world->get<UiEventSystem>().hitTest(centre);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->gameObject().name(), "BuyDialogBackdrop");
+  EXPECT_TRUE(worldMenu().currentMenu == Menus::PLAYER);
+}
+
+TEST_F(MainMenu, KeysPageBuyConfirmAndGoBack) {
+  openMenu(1000);
+  key(KeyCode::Return);
+  ASSERT_EQ(worldMenu().currentMenu, Menus::PLAYER);
+  EXPECT_EQ(shown("Players").name, "Dom") << "the screen opens on the rider being ridden";
+  key(KeyCode::RightArrow);
+  EXPECT_EQ(shown("Players").name, "Jai");
+  key(KeyCode::Return);
+  ASSERT_NE(dialog(), nullptr) << "Enter on a locked rider offers it";
+  key(KeyCode::Escape);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(Prefs::hasKey("AAA_Jai"));
+  key(KeyCode::Return);
+  key(KeyCode::Return);
+  EXPECT_EQ(Prefs::getInt("AAA_Jai", 0), 1);
+  EXPECT_EQ(Prefs::getString("AAA_Players_SelectedMenuItem", ""), "Jai");
+  key(KeyCode::DownArrow);
+  EXPECT_TRUE(screen("Scooters")->isActiveAndEnabled()) << "down switches to the scooters tab";
+  key(KeyCode::Return);
+  EXPECT_EQ(worldMenu().currentMenu, Menus::ITEMS) << "Enter on an owned, chosen item moves on";
+  key(KeyCode::Escape);
+  EXPECT_EQ(worldMenu().currentMenu, Menus::PLAYER);
+  key(KeyCode::Escape);
+  EXPECT_EQ(worldMenu().currentMenu, Menus::HOME);
+  EXPECT_EQ(Prefs::getInt("AAA_currency", 0), 500);
+}
+
+TEST_F(MainMenu, PlayShowsOnlyForAnOwnedPlaceAndRidesThePlaceOnShow) {
+  Prefs::setInt("AAA_Snow", 1);
+  openMenu(0);
+  for (const char* step : {"MenuStartButton", "ChoosePlayerOK", "ChooseItemOK"}) ASSERT_TRUE(click(step));
+  ASSERT_EQ(worldMenu().currentMenu, Menus::WORLD);
+  EXPECT_TRUE(world->findObject("ChooseLevelOK") != nullptr);
+  ASSERT_TRUE(click("ButtonNext"));
+  EXPECT_EQ(shown("Places").name, "Beach");
+  EXPECT_EQ(world->findObject("ChooseLevelOK"), nullptr) << "no Play on a locked place";
+  ASSERT_TRUE(click("ButtonNext"));
+  EXPECT_EQ(shown("Places").name, "Snow");
+  ASSERT_TRUE(click("ChooseLevelOK"));
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 400));
+  frames(2);
+  EXPECT_EQ(Prefs::getString("AAA_Places_SelectedMenuItem", ""), "Snow");
+  ASSERT_NE(XPGameManager::instance.get(), nullptr);
+  EXPECT_NE(world->findObject("Snow"), nullptr);
+}
+
+TEST_F(MainMenu, ATimelineThroughTheMenuBuysARiderAndATrickAndTheNextRunRidesThem) {
+  openMenu(1000);
+  const std::string timeline = R"(# halfpipe input v1
+10 click MenuStartButton
+40 click ButtonNext
+70 click BuySelectButton
+100 click BuyButton
+130 click ChoosePlayerOK
+160 click BuySelectButton
+190 click BuyButton
+220 click ChooseItemOK
+250 click ChooseLevelOK
+)";
+  ReplayParseResult parsed = parseReplay(timeline, "menu.txt");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  world->get<InputSystem>().addSource(std::make_shared<ReplayPlayer>(parsed.events));
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 700));
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+
+  const std::int32_t jai = content::economy::priceOf(content::economy::riders(), "Jai");
+  const std::int32_t horizontal = content::economy::priceOf(content::economy::tricks(), "Horizontal");
+  EXPECT_EQ(Prefs::getInt("AAA_Jai", 0), 1);
+  EXPECT_EQ(Prefs::getString("AAA_Players_SelectedMenuItem", ""), "Jai");
+  EXPECT_EQ(Prefs::getInt("AAA_Horizontal", 0), 1);
+  EXPECT_EQ(Prefs::getString("AAA_Places_SelectedMenuItem", ""), "City");
+  EXPECT_EQ(Prefs::getInt("AAA_currency", 0), 1000 - jai - horizontal);
+
+  frames(2);
+  ASSERT_NE(XPPlayerManager::instance.get(), nullptr);
+  EXPECT_EQ(XPPlayerManager::instance->nameOfSelectedPlayer, "Jai");
+  GameObject* jaiModel = world->findObject("Jai");
+  ASSERT_NE(jaiModel, nullptr);
+  EXPECT_TRUE(jaiModel->activeInHierarchy());
+  ASSERT_NE(XPGameManager::instance.get(), nullptr);
+  ScooterController* rider = XPGameManager::instance->scooterController.get();
+  ASSERT_NE(rider, nullptr);
+  for (int i = 0; i < 900 && !rider->inAir; ++i) frame();
+  ASSERT_TRUE(rider->inAir);
+  world->get<InputSystem>().pressKey(KeyCode::A);
+  frames(6);
+  EXPECT_EQ(rider->currentTrick, Trick::ROTATE_HORIZONTAL);
+  world->get<InputSystem>().releaseKey(KeyCode::A);
+}
+
+}  // namespace
+
+}  // namespace hp::test

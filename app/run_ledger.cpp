@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "game/gameflow/xp_game_manager.h"
+#include "game/menukit/aaa_menu.h"
 
 namespace hp::app {
 
@@ -33,8 +34,19 @@ RunLedger::RunLedger() {
     ++runs_;
     coins_ += coins;
   });
+  // Every change of the balance goes through the menu kit, which announces it.
+  moves_ = QuorvelStudio::AAAMenu::balanceMoved.subscribe([this](std::int64_t delta) {
+    if (delta > 0) granted_ += delta;
+    if (delta < 0) {
+      spent_ -= delta;
+      ++purchases_;
+    }
+  });
 }
 
-RunLedger::~RunLedger() { Debug::removeSink(sink_); }
+RunLedger::~RunLedger() {
+  Debug::removeSink(sink_);
+  QuorvelStudio::AAAMenu::balanceMoved.unsubscribe(moves_);
+}
 
 }  // namespace hp::app

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the runs a session plays and the coins they earn, for soak checks: at the end of a
-// long autoplay the stored balance must equal the sum of the runs' coins.
+// Counts the runs a session plays and the coins they earn, and every coin the game grants or
+// spends, for soak checks: at the end of a long autoplay the stored balance must equal the coins
+// granted (the runs' and any prize's) minus the coins spent in the menu.
 #include <cstdint>
 
 namespace hp {
@@ -17,10 +18,19 @@ class RunLedger {
   RunLedger& operator=(const RunLedger&) = delete;
 
   int runs() const { return runs_; }
+  /// The coins the runs earned.
   std::int64_t coins() const { return coins_; }
+  /// Every coin added to the balance, and every coin taken from it.
+  std::int64_t granted() const { return granted_; }
+  std::int64_t spent() const { return spent_; }
+  int purchases() const { return purchases_; }
 
  private:
   std::uint64_t sink_;
+  std::uint64_t moves_;
+  std::int64_t granted_ = 0;
+  std::int64_t spent_ = 0;
+  int purchases_ = 0;
   int runs_ = 0;
   std::int64_t coins_ = 0;
 };

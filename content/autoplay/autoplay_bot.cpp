@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/menu_pilot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -112,6 +113,7 @@ class AutoplayBot : public InputSource {
       return;
     }
     menuWait_ = -1;
+    pilot_.reset();
     if (!game->isPlaying) {
       jumpsThisRun_ = 0;
       releaseAll(input);
@@ -141,17 +143,24 @@ class AutoplayBot : public InputSource {
 
   void menu(World& world, InputSystem& input) {
     if (world.activeScene().name() != "MainMenu") return;
-    if (menuWait_ < 0) menuWait_ = now_ + rng_.range(1.5f, 3.0f);
-    if (now_ >= menuWait_) {
-      input.sendUiCommand({UiCommand::Kind::Click, "MenuStartButton"});
-      menuWait_ = now_ + 10;
-    }
+    // A moment to look at the menu before the first press.
+    if (menuWait_ < 0) menuWait_ = now_ + rng_.range(1.0f, 2.0f);
+    if (now_ >= menuWait_) pilot_.step(world, input, rng_, now_);
   }
 
   void gameOver(InputSystem& input) {
     if (!UiKit::isShown("Win", "WinMenu")) return;
-    if (restartAt_ < 0) restartAt_ = now_ + rng_.range(1.8f, 3.2f);
-    if (now_ >= restartAt_ && !restartSent_) {
+    if (restartAt_ < 0) {
+      restartAt_ = now_ + rng_.range(1.8f, 3.2f);
+      // After the first run and every third one after it, it goes shopping instead of riding
+      // again at once.
+      toMenu_ = gameOvers_++ % 3 == 0;
+    }
+    if (now_ >= restartAt_ && toMenu_) {
+      input.sendUiCommand({UiCommand::Kind::Click, "MainMenuButton"});
+      toMenu_ = false;
+      restartAt_ = now_ + 5;
+    } else if (now_ >= restartAt_ && !restartSent_) {
       input.pressKey(KeyCode::R);
       restartSent_ = true;
     } else if (restartSent_) {
@@ -273,6 +282,9 @@ class AutoplayBot : public InputSource {
   std::set<KeyCode> held_;
   bool mouseHeld_ = false;
   double menuWait_ = -1;
+  MenuPilot pilot_;
+  bool toMenu_ = false;
+  int gameOvers_ = 0;
   double restartAt_ = -1;
   bool restartSent_ = false;
   bool wasInAir_ = false;

@@ -8,18 +8,25 @@ rm -rf "$work" && mkdir -p "$work"
   --data-dir "$work/data" --dump-state "$work/state.json" > "$work/stats.txt"
 cat "$work/stats.txt"
 
-value() { awk -v key="$1" 'index($0, key) == 1 { print $NF == "KB" ? $(NF-1) : $NF }' "$work/stats.txt"; }
-runs=$(value "runs ")
-coins=$(value "coins ")
+# The number on the line that is exactly KEY and a number (with KB for memory).
+value() { awk -v key="$1" 'substr($0, 1, length(key) + 1) == key " " && substr($0, length(key) + 2) ~ /^-?[0-9]+( KB)?$/ { print $(NF - ($NF == "KB")) }' "$work/stats.txt"; }
+runs=$(value "runs")
+coins=$(value "coins")
+granted=$(value "coins granted")
+spent=$(value "coins spent")
+purchases=$(value "purchases")
 half=$(value "peak memory at half")
 end=$(value "peak memory at end")
 balance=$(grep -o '"AAA_currency": *[0-9-]*' "$work/state.json" | grep -o '[0-9-]*$' || echo missing)
 
 fail() { echo "soak: $*" >&2; exit 1; }
 [ "$runs" -ge 5 ] || fail "only $runs runs in ten minutes of play"
-[ "$balance" = "$coins" ] || fail "stored balance $balance differs from the $coins coins the runs earned"
+[ "$granted" -ge "$coins" ] || fail "the ledger granted $granted coins, fewer than the $coins the runs earned"
+[ "$balance" = "$((granted - spent))" ] ||
+  fail "stored balance $balance differs from the $granted coins granted minus the $spent spent"
 # Allow a page or two of allocator noise, nothing more.
 if [ -z "${SOAK_SKIP_MEMORY_CHECK:-}" ]; then
   [ "$end" -le $((half + 512)) ] || fail "peak memory grew from $half KB to $end KB in the second half"
 fi
-echo "soak: $runs runs, balance $balance = coins of the runs, peak memory $half KB -> $end KB"
+echo "soak: $runs runs, $purchases purchases, balance $balance = $granted granted - $spent spent," \
+  "peak memory $half KB -> $end KB"

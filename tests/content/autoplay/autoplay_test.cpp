@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
 #include <vector>
 
 #include "content/autoplay/autoplay_bot.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/ui_kit.h"
 #include "game/gameflow/xp_game_manager.h"
+#include "game/menukit/aaa_menu.h"
 #include "game/persistence/configuration_director.h"
 #include "tests/content/scenes/scenes_fixture.h"
 
@@ -25,6 +29,11 @@ class AutoplayRuns : public GameScenesTest {
   /// Plays `frames` frames from the game's start with the bot; the results of every run whose
   /// game-over panel came up.
   std::vector<RunResult> play(std::uint64_t seed, int frames) {
+    spent = 0;
+    purchases.clear();
+    const auto counting = QuorvelStudio::AAAMenu::balanceMoved.subscribe([this](std::int64_t delta) {
+      if (delta < 0) spent -= delta;
+    });
     registerScenes();
     world->get<InputSystem>().addSource(content::makeAutoplayBot(seed));
     EXPECT_TRUE(content::startGame(*world));
@@ -37,8 +46,19 @@ class AutoplayRuns : public GameScenesTest {
       if (over && !shown) runs.push_back({game->score, game->tricksThisGame, game->coinsThisGame});
       shown = over;
     }
+    QuorvelStudio::AAAMenu::balanceMoved.unsubscribe(counting);
+    for (const PrefsEntry& entry : Prefs::store().entries()) {
+      if (entry.key.rfind("AAA_", 0) == 0 && std::holds_alternative<std::int32_t>(entry.value) &&
+          std::get<std::int32_t>(entry.value) == 1 && entry.key.find('_', 4) == std::string::npos) {
+        purchases.push_back(entry.key.substr(4));
+      }
+    }
     return runs;
   }
+
+  std::int64_t spent = 0;
+  /// Bought flags in the store after the play (settings flags of 1 included).
+  std::vector<std::string> purchases;
 };
 
 TEST_F(AutoplayRuns, BotRidesRunsToTheEndAndTheirCoinsReachTheBalance) {
@@ -52,10 +72,26 @@ TEST_F(AutoplayRuns, BotRidesRunsToTheEndAndTheirCoinsReachTheBalance) {
     if (run.score > 0 && run.landings > 0) ++scored;
   }
   EXPECT_GE(scored, 1);
-  EXPECT_EQ(ConfigurationDirector::Player::Money(), coins);
+  EXPECT_EQ(ConfigurationDirector::Player::Money(), coins - spent);
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
   // Restarts included: every game scene comes up as the first did.
   EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{});
+}
+
+TEST_F(AutoplayRuns, WithCoinsInTheBankTheBotShopsInTheMenuAndRidesWhatItBought) {
+  Prefs::setInt("AAA_Tutorial", 0);
+  Prefs::setInt("AAA_currency", 2000);
+  const std::vector<RunResult> runs = play(3, 6000);
+  ASSERT_GE(runs.size(), 1u) << "the bot left the menu for a run";
+  EXPECT_GT(spent, 0);
+  int coins = 0;
+  for (const RunResult& run : runs) coins += run.coins;
+  EXPECT_EQ(ConfigurationDirector::Player::Money(), 2000 + coins - spent);
+  const auto owned = [&](const std::string& name) {
+    return std::find(purchases.begin(), purchases.end(), name) != purchases.end();
+  };
+  EXPECT_TRUE(owned("Horizontal")) << "the cheapest trick is the first thing it buys";
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace

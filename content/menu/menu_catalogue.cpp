@@ -1,8 +1,8 @@
 #include "content/menu/menu_catalogue.h"
 
+#include "content/hud/trick_controls.h"
 #include "content/menu/economy.h"
 #include "content/menu/menu_models.h"
-#include "content/hud/trick_controls.h"
 #include "content/riders/scooter_model.h"
 #include "engine/core/debug.h"
 #include "engine/prefs/prefs.h"

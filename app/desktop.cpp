@@ -48,6 +48,12 @@ class DesktopRenderPass : public System {
   World& world_;
 };
 
+void record(platform::FrameStats& stats, double workMilliseconds, const platform::DrawStats& drawn) {
+  stats.record(workMilliseconds, drawn.triangles, drawn.drawCalls);
+  stats.recordSceneSize(drawn.sceneWidth, drawn.sceneHeight);
+  if (!stats.passNames().empty()) stats.recordPasses(drawn.passes);
+}
+
 class DesktopSession {
  public:
   DesktopSession(const Options& options, platform::DesktopWindow& window) : options_(options), window_(window) {}
@@ -89,6 +95,8 @@ int DesktopSession::run() {
 
   platform::FramePacer pacer;
   platform::FrameStats stats;
+  renderer.setPassTiming(options_.passTimes);
+  if (options_.passTimes) stats.setPassNames(platform::passNames());
   bool firstPresented = false;
   int exitCode = 0;
   while (!events.closeRequested() && !world_.quitRequested()) {
@@ -108,18 +116,20 @@ int DesktopSession::run() {
         exitCode = 1;
       }
     }
+    const auto swapStart = SteadyClock::now();
     window_.swapBuffers();
+    pass.last.passes[std::size_t(platform::RenderPass::Present)] = millisecondsSince(swapStart);
     if (!firstPresented) {
       firstPresented = true;
       char line[96];
       std::snprintf(line, sizeof line, "First frame presented %.1f ms after start", millisecondsSince(kProcessStart));
       Debug::log(line);
-      stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
+      record(stats, millisecondsSince(workStart), pass.last);
       // Probing the sound system can take a tenth of a second, so it waits until the player
       // already sees the game. Without a device the null output stays: the game runs silently.
       world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
     } else {
-      stats.record(millisecondsSince(workStart), pass.last.triangles, pass.last.drawCalls);
+      record(stats, millisecondsSince(workStart), pass.last);
     }
     if (last) break;
   }

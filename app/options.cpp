@@ -23,6 +23,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--record", o.recordFile, "Record the player's input to a timeline file");
   cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame (with --frames) and exit");
   cli.add_flag("--stats", o.stats, "Print frame-time percentiles, draw statistics and peak memory at exit");
+  cli.add_flag("--pass-times", o.passTimes,
+               "With --stats, also the time of each render pass; waits for the GPU after each, so frames run slower");
   cli.add_option("--platform", o.platform, "Pretend to be another platform: linux, macos, windows, android, ios");
   cli.add_option("--dump-state", o.dumpStateFile, "At exit, write the game's state as one JSON object");
   cli.add_flag("--quiet", o.quiet, "Print warnings and errors only");

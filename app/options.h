@@ -27,7 +27,8 @@ struct Options {
   std::string recordFile;
   std::string screenshotFile;
   bool stats = false;
-  std::string platform;  // empty: the build platform
+  bool passTimes = false;  // with --stats: the time of each render pass (slows the frame down)
+  std::string platform;    // empty: the build platform
   std::string dumpStateFile;
   bool quiet = false;
   std::vector<std::string> setPrefs;  // KEY=VALUE, written to the save before the first frame

@@ -41,6 +41,7 @@ std::vector<std::string> Renderer::breakLines(World& world, const std::string& t
 
 DrawStats Renderer::render(World& world, int width, int height) {
   DrawStats stats;
+  clock_.begin();
   world.get<RenderRegistry>().gather(frame_);
   if (frame_.view.valid) {
     const PostEffects effects = postEffectsOf(frame_);
@@ -48,11 +49,14 @@ DrawStats Renderer::render(World& world, int width, int height) {
     if (const auto* registry = world.find<ParticleRegistry>()) registry->collectBillboards(particles_);
     const unsigned target = effects.any() ? post_.sceneTarget(width, height) : 0;
     const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame_.depthOfField) : 0.0f;
-    scene_.render(frame_, particles_, width, height, target, blur, stats);
+    scene_.render(frame_, particles_, width, height, target, blur, clock_, stats);
     if (effects.any()) {
       post_.resolve(effects, 0);
       ++stats.drawCalls;
     }
+    clock_.mark(RenderPass::Post);
+    stats.sceneWidth = width;
+    stats.sceneHeight = height;
   } else {
     // No camera: an empty dark screen, as the UI-only scenes expect.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -65,6 +69,8 @@ DrawStats Renderer::render(World& world, int width, int height) {
   drawGui(world);
   drawDialog(world, width, height);
   ui_.end(stats);
+  clock_.mark(RenderPass::Ui);
+  stats.passes = clock_.times();
   return stats;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/render_frame.h"
 #include "platform/gl/draw_stats.h"
+#include "platform/gl/pass_clock.h"
 #include "platform/gl/post_chain.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_painter.h"
@@ -24,6 +25,9 @@ class Renderer {
   /// Draws one frame into the default framebuffer of width × height pixels.
   DrawStats render(World& world, int width, int height);
 
+  /// Times every pass of each frame, waiting for the GPU at each (see PassClock).
+  void setPassTiming(bool on) { clock_.setEnabled(on); }
+
   /// Makes the world's text layout measure with the real glyphs.
   static void installTextMeasure(World& world, FontLibrary& fonts);
   /// Lines of `text` that fit `width` pixels, broken as the UI breaks them.
@@ -39,6 +43,7 @@ class Renderer {
   SceneRenderer scene_;
   PostChain post_;
   UiPainter ui_;
+  PassClock clock_;
   RenderFrame frame_;
   std::vector<ParticleBillboard> particles_;
 };

@@ -130,7 +130,7 @@ void SceneRenderer::drawItem(const RenderItem& item, DrawStats& stats) {
 }
 
 void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width,
-                           int height, unsigned target, float blurScale, DrawStats& stats) {
+                           int height, unsigned target, float blurScale, PassClock& clock, DrawStats& stats) {
   const RenderView& view = frame.view;
   const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
   const Mat4 viewProjection = glProjection(view, aspect) * view.view;
@@ -145,11 +145,14 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
     visible_.push_back({&item, glm::dot(world.center() - view.position, forward)});
   }
 
+  clock.mark(RenderPass::Prepare);
+
   const RenderLight* light = frame.lights.empty() ? nullptr : &frame.lights.front();
   Mat4 lightViewProjection(1.0f);
   const bool shadows = light && light->shadows && view.settings.shadows && depth_.valid() &&
                        renderShadowMap(view, *light, lightViewProjection, stats);
   mesh_ = &meshProgram(shadows, frame.fog.enabled, blurScale > 0);
+  clock.mark(RenderPass::Shadow);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
@@ -222,6 +225,7 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
 
   particles_.draw(particles, view, viewProjection, stats);
   meshes_.collect();
+  clock.mark(RenderPass::Lit);
 }
 
 }  // namespace hp::platform

@@ -10,6 +10,7 @@
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gpu_mesh_cache.h"
 #include "platform/gl/particle_batch.h"
+#include "platform/gl/pass_clock.h"
 #include "platform/gl/static_batcher.h"
 
 namespace hp::platform {
@@ -24,7 +25,7 @@ class SceneRenderer {
   /// Draws into framebuffer `target` of width × height pixels. With a `blurScale` above 0 each
   /// opaque pixel's depth-of-field blur is written to alpha for the post pass.
   void render(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width, int height,
-              unsigned target, float blurScale, DrawStats& stats);
+              unsigned target, float blurScale, PassClock& clock, DrawStats& stats);
 
  private:
   struct Visible {

@@ -37,5 +37,34 @@ TEST(FrameStats, ReportNamesEveryFigure) {
   EXPECT_NE(text.find("peak memory: 2.0 MB"), std::string::npos) << text;
 }
 
+TEST(FrameStats, FirstFrameJudgedApartAndSceneSizesByShare) {
+  FrameStats stats;
+  stats.record(120.0, 0, 0);
+  stats.record(9.0, 0, 0);
+  stats.record(31.0, 0, 0);
+  stats.record(8.0, 0, 0);
+  stats.recordSceneSize(1280, 720);
+  stats.recordSceneSize(640, 360);
+  stats.recordSceneSize(1280, 720);
+  stats.recordSceneSize(1280, 720);
+  stats.recordSceneSize(0, 0);  // no 3-D scene that frame: not counted
+  const std::string text = stats.report(0);
+  EXPECT_NE(text.find("first frame ms: 120.00, slowest after it: 31.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("scene resolution: 1280x720 75.0% 640x360 25.0%"), std::string::npos) << text;
+  EXPECT_EQ(text.find("pass ms"), std::string::npos) << "no pass line when passes were not timed";
+}
+
+TEST(FrameStats, PassTimesByName) {
+  FrameStats stats;
+  stats.setPassNames({"shadow", "lit"});
+  for (double lit : {4.0, 2.0}) {
+    stats.record(lit + 1, 0, 0);
+    const double passes[] = {1.0, lit};
+    stats.recordPasses(passes);
+  }
+  const std::string text = stats.report(0);
+  EXPECT_NE(text.find("pass ms (mean/p99): shadow 1.00/1.00 lit 3.00/4.00"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace hp::platform

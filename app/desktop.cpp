@@ -39,9 +39,10 @@ class DesktopRenderPass : public System {
   explicit DesktopRenderPass(World& world) : world_(world) {}
   void onPhase(FramePhase phase) override {
     if (phase != FramePhase::Render || !renderer) return;
-    last = renderer->render(world_, world_.screen().width, world_.screen().height);
+    last = renderer->render(world_, world_.screen().width, world_.screen().height, fullResolution);
   }
   platform::Renderer* renderer = nullptr;
+  bool fullResolution = false;  // the frame a screenshot is taken of
   platform::DrawStats last;
 
  private:
@@ -107,6 +108,7 @@ int DesktopSession::run() {
     // game's rules count frames (points per held frame), and a replay or a screenshot after N
     // frames must see the same run on any machine. The pacer keeps that in step with the clock;
     // a machine too slow for the rate plays slower rather than skipping.
+    pass.fullResolution = !options_.screenshotFile.empty() && frames >= 0 && world_.time().frameCount + 1 >= frames;
     world_.stepFixed();
     const bool last = frames >= 0 && world_.time().frameCount >= frames;
     if (last && !options_.screenshotFile.empty()) {
@@ -119,17 +121,20 @@ int DesktopSession::run() {
     const auto swapStart = SteadyClock::now();
     window_.swapBuffers();
     pass.last.passes[std::size_t(platform::RenderPass::Present)] = millisecondsSince(swapStart);
+    const double workMs = millisecondsSince(workStart);
+    const int rate = world_.time().effectiveFrameRate();
+    renderer.recordFrameTime(workMs, rate > 0 ? 1000.0 / rate : 0.0);
     if (!firstPresented) {
       firstPresented = true;
       char line[96];
       std::snprintf(line, sizeof line, "First frame presented %.1f ms after start", millisecondsSince(kProcessStart));
       Debug::log(line);
-      record(stats, millisecondsSince(workStart), pass.last);
+      record(stats, workMs, pass.last);
       // Probing the sound system can take a tenth of a second, so it waits until the player
       // already sees the game. Without a device the null output stays: the game runs silently.
       world_.get<AudioManager>().setOutput(std::make_unique<platform::SdlAudioOutput>());
     } else {
-      record(stats, millisecondsSince(workStart), pass.last);
+      record(stats, workMs, pass.last);
     }
     if (last) break;
   }

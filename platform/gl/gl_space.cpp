@@ -1,5 +1,7 @@
 #include "platform/gl/gl_space.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
@@ -79,6 +81,44 @@ Bounds shadowReceiverRegion(const Bounds& visible, const Vec3& eye, const Vec3& 
   region.max = glm::min(visible.max, focus + Vec3(reach));
   if (region.min.x > region.max.x || region.min.y > region.max.y || region.min.z > region.max.z) return Bounds{};
   return region;
+}
+
+Bounds coverShadowRegion(const Bounds& previous, const Bounds& region, float margin, float maxGrowth) {
+  if (region.empty()) return previous;
+  if (!previous.empty() && previous.contains(region.min) && previous.contains(region.max)) return previous;
+  Bounds grown = region;
+  grown.encapsulate(previous);
+  const Vec3 regionSize = region.size();
+  const Vec3 grownSize = grown.size();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (grownSize[axis] > std::max(regionSize[axis], 1.0f) * maxGrowth + 2.0f * margin) {
+      grown = region;
+      break;
+    }
+  }
+  grown.min -= Vec3(margin);
+  grown.max += Vec3(margin);
+  return grown;
+}
+
+TexelRect shadowTexelRect(const Mat4& viewProjection, const Bounds& box, int size, int pad) {
+  if (box.empty() || size <= 0) return {};
+  float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+    const Vec4 clip = viewProjection * Vec4(corner, 1.0f);  // orthographic: w is 1
+    x0 = std::min(x0, clip.x);
+    x1 = std::max(x1, clip.x);
+    y0 = std::min(y0, clip.y);
+    y1 = std::max(y1, clip.y);
+  }
+  auto texel = [size](float ndc) { return (ndc * 0.5f + 0.5f) * float(size); };
+  const int left = std::max(int(std::floor(texel(x0))) - pad, 0);
+  const int bottom = std::max(int(std::floor(texel(y0))) - pad, 0);
+  const int right = std::min(int(std::ceil(texel(x1))) + pad, size);
+  const int top = std::min(int(std::ceil(texel(y1))) + pad, size);
+  if (right <= left || top <= bottom) return {};
+  return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace hp::platform

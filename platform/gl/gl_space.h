@@ -51,4 +51,21 @@ struct ShadowFit {
 ShadowFit fitDirectionalShadow(const Vec3& direction, const Bounds& receivers, const Bounds& casters, int size,
                                float step = 8.0f, float reach = 80.0f);
 
+/// The world box a cached shadow map covers, given the one it covered (`previous`, empty at
+/// first) and this frame's receiver region: unchanged while it holds the region, otherwise
+/// grown by `margin` world units around both, so a camera swinging to and fro soon stops
+/// asking for a new map. A region that lands far from the old box (a new place, a cut) starts
+/// afresh rather than stretching the map over both: the union may span at most `maxGrowth`
+/// times the region's size, plus the margins, on any axis.
+Bounds coverShadowRegion(const Bounds& previous, const Bounds& region, float margin = 8.0f, float maxGrowth = 1.6f);
+
+/// Texels of a `size`-texel shadow map that `box` can touch, seen through the light's
+/// `viewProjection`, widened by `pad` texels and clipped to the map. Empty (w or h 0) when the
+/// box lies off the map.
+struct TexelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+TexelRect shadowTexelRect(const Mat4& viewProjection, const Bounds& box, int size, int pad = 2);
+
 }  // namespace hp::platform

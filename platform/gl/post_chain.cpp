@@ -35,7 +35,10 @@ GlProgram& PostChain::programFor(const PostEffects& effects) {
   return *slot;
 }
 
-PostChain::~PostChain() { destroy(scene_); }
+PostChain::~PostChain() {
+  destroy(scene_);
+  destroy(resolved_);
+}
 
 void PostChain::destroy(Target& t) {
   if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
@@ -47,6 +50,7 @@ void PostChain::destroy(Target& t) {
 void PostChain::resize(int width, int height) {
   if (width == width_ && height == height_ && scene_.fbo) return;
   destroy(scene_);
+  destroy(resolved_);
   glGenFramebuffers(1, &scene_.fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
   glGenTextures(1, &scene_.color);
@@ -64,6 +68,27 @@ void PostChain::resize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   width_ = width;
   height_ = height;
+}
+
+unsigned PostChain::resolvedTarget() {
+  if (resolved_.fbo) return resolved_.fbo;
+  glGenFramebuffers(1, &resolved_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_.fbo);
+  glGenTextures(1, &resolved_.color);
+  glBindTexture(GL_TEXTURE_2D, resolved_.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved_.color, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return resolved_.fbo;
+}
+
+void PostChain::upscale(unsigned source, int windowWidth, int windowHeight) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 unsigned PostChain::sceneTarget(int width, int height) {

@@ -1,7 +1,8 @@
 #pragma once
-// Off-screen targets for the post effects. When the frame asks for depth of field or FXAA the
-// scene is drawn into a texture and the effects run as full-screen passes into the window;
-// otherwise the scene goes straight to the window and nothing here costs anything. Both
+// Off-screen targets for the post effects and for a scene drawn below the window's resolution.
+// When the frame asks for depth of field or FXAA the scene is drawn into a texture and the
+// effects run as one full-screen pass; a scaled-down scene is then blown up into the window.
+// Otherwise the scene goes straight to the window and nothing here costs anything. Both
 // effects share one pass: blurred pixels need no anti-aliasing, sharp ones no blur.
 #include <memory>
 
@@ -30,10 +31,16 @@ class PostChain {
   PostChain(const PostChain&) = delete;
   PostChain& operator=(const PostChain&) = delete;
 
-  /// The framebuffer the scene should draw into.
+  /// The framebuffer the scene should draw into, of width × height pixels.
   unsigned sceneTarget(int width, int height);
-  /// Runs the effects in one full-screen pass into framebuffer `output`.
+  /// Runs the effects in one full-screen pass into framebuffer `output`, of the scene's size.
   void resolve(const PostEffects& effects, unsigned output);
+  /// A colour-only framebuffer of the scene's size, where the effects go when the scene is then
+  /// to be blown up to the window.
+  unsigned resolvedTarget();
+  /// Copies framebuffer `source` (the scene's size) onto the window's width × height, each
+  /// pixel blown up to a block: no filtering, which a software rasteriser pays dearly for.
+  void upscale(unsigned source, int windowWidth, int windowHeight);
 
  private:
   struct Target {
@@ -46,7 +53,7 @@ class PostChain {
 
   std::unique_ptr<GlProgram> variants_[4];  // by depth of field × 2 + FXAA
   EmptyVertexArray fullScreen_;
-  Target scene_;
+  Target scene_, resolved_;
   int width_ = 0, height_ = 0;
 };
 

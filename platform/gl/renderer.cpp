@@ -8,6 +8,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_registry.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/render_registry.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/ui/font_metrics.h"
@@ -24,6 +25,26 @@ Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   Debug::log(std::string("OpenGL ") + (version ? version : "?") + " on " + (name ? name : "?"));
+  softwareRenderer_ = name && isSoftwareRenderer(name);
+  if (softwareRenderer_) {
+    Debug::log("Software renderer: FXAA only inside the depth-of-field pass (AntiAliasing 1 turns it on everywhere)");
+  }
+}
+
+void Renderer::recordFrameTime(double workMilliseconds, double budgetMilliseconds) {
+  budget_.record(workMilliseconds, budgetMilliseconds);
+}
+
+float Renderer::sceneScale(const RenderOptions& options, int width, int height) {
+  if (!options.refused.empty() && options.refused != refusedLogged_) Debug::warning(options.refused);
+  refusedLogged_ = options.refused;
+  const bool pinned = options.pinnedScale > 0;
+  // What the budget learnt holds for the size and the freedom it learnt it at.
+  if (pinned != pinned_ || width != budgetWidth_ || height != budgetHeight_) budget_.reset();
+  pinned_ = pinned;
+  budgetWidth_ = width;
+  budgetHeight_ = height;
+  return pinned ? options.pinnedScale : budget_.scale();
 }
 
 void Renderer::installTextMeasure(World& world, FontLibrary& fonts) {
@@ -39,24 +60,35 @@ std::vector<std::string> Renderer::breakLines(World& world, const std::string& t
   return world.get<FontMetrics>().breakLines(text, pixelSize, bold, true, width);
 }
 
-DrawStats Renderer::render(World& world, int width, int height) {
+DrawStats Renderer::render(World& world, int width, int height, bool fullResolution) {
   DrawStats stats;
   clock_.begin();
+  const RenderOptions options = readRenderOptions(world.get<PrefsService>().store());
+  const float scale = sceneScale(options, width, height);
   world.get<RenderRegistry>().gather(frame_);
   if (frame_.view.valid) {
-    const PostEffects effects = postEffectsOf(frame_);
+    PostEffects effects = postEffectsOf(frame_);
+    effects.fxaa = effects.fxaa && fxaaAllowed(options.antiAliasing, softwareRenderer_, effects.depthOfField);
     particles_.clear();
     if (const auto* registry = world.find<ParticleRegistry>()) registry->collectBillboards(particles_);
-    const unsigned target = effects.any() ? post_.sceneTarget(width, height) : 0;
+    const float use = fullResolution && options.pinnedScale <= 0 ? 1.0f : scale;
+    const int sceneWidth = std::max(1, int(std::lround(float(width) * use)));
+    const int sceneHeight = std::max(1, int(std::lround(float(height) * use)));
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    const unsigned target = effects.any() || scaled ? post_.sceneTarget(sceneWidth, sceneHeight) : 0;
     const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame_.depthOfField) : 0.0f;
-    scene_.render(frame_, particles_, width, height, target, blur, clock_, stats);
+    scene_.render(frame_, particles_, sceneWidth, sceneHeight, target, blur, clock_, stats);
     if (effects.any()) {
-      post_.resolve(effects, 0);
+      post_.resolve(effects, scaled ? post_.resolvedTarget() : 0);
+      ++stats.drawCalls;
+    }
+    if (scaled) {
+      post_.upscale(effects.any() ? post_.resolvedTarget() : target, width, height);
       ++stats.drawCalls;
     }
     clock_.mark(RenderPass::Post);
-    stats.sceneWidth = width;
-    stats.sceneHeight = height;
+    stats.sceneWidth = sceneWidth;
+    stats.sceneHeight = sceneHeight;
   } else {
     // No camera: an empty dark screen, as the UI-only scenes expect.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,12 +1,15 @@
 #pragma once
 // Draws a world into the window: the 3-D scene seen by the main camera with its post effects,
 // then the UI canvases in draw order, the immediate-mode GUI and the open in-game dialog.
+#include <string>
 #include <vector>
 
 #include "engine/render/render_frame.h"
 #include "platform/gl/draw_stats.h"
+#include "platform/gl/frame_budget.h"
 #include "platform/gl/pass_clock.h"
 #include "platform/gl/post_chain.h"
+#include "platform/gl/render_options.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_painter.h"
 #include "platform/text/font_face.h"
@@ -22,8 +25,15 @@ class Renderer {
   /// Needs a current OpenGL 3.3 context.
   explicit Renderer(FontLibrary& fonts);
 
-  /// Draws one frame into the default framebuffer of width × height pixels.
-  DrawStats render(World& world, int width, int height);
+  /// Draws one frame into the default framebuffer of width × height pixels. With
+  /// `fullResolution` the 3-D scene is drawn at the window's resolution whatever the frame
+  /// budget says, so a screenshot does not depend on how busy the machine was; a scale pinned
+  /// in the settings still holds.
+  DrawStats render(World& world, int width, int height, bool fullResolution = false);
+
+  /// How long the last whole frame took and how long it had, in milliseconds; the frame budget
+  /// lowers and raises the 3-D scene's resolution by them.
+  void recordFrameTime(double workMilliseconds, double budgetMilliseconds);
 
   /// Times every pass of each frame, waiting for the GPU at each (see PassClock).
   void setPassTiming(bool on) { clock_.setEnabled(on); }
@@ -43,7 +53,14 @@ class Renderer {
   SceneRenderer scene_;
   PostChain post_;
   UiPainter ui_;
+  float sceneScale(const RenderOptions& options, int width, int height);
+
   PassClock clock_;
+  FrameBudget budget_;
+  bool softwareRenderer_ = false;
+  bool pinned_ = false;
+  int budgetWidth_ = 0, budgetHeight_ = 0;
+  std::string refusedLogged_;
   RenderFrame frame_;
   std::vector<ParticleBillboard> particles_;
 };

@@ -31,10 +31,7 @@ GlProgram& SceneRenderer::meshProgram(bool shadows, bool fog, bool blur) {
   return *slot;
 }
 
-SceneRenderer::~SceneRenderer() {
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection, float blurScale) {
   glEnable(GL_DEPTH_TEST);
@@ -50,70 +47,6 @@ void SceneRenderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
-}
-
-bool SceneRenderer::renderShadowMap(const RenderView& view, const RenderLight& light, Mat4& lightViewProjection,
-                                    DrawStats& stats) {
-  // The shadow frustum covers what is drawn this frame plus whatever casts onto it.
-  Bounds visible;
-  for (const Visible& v : visible_) visible.encapsulate(v.item->mesh->bounds().transformed(v.item->localToWorld));
-  const Bounds scene = shadowReceiverRegion(visible, view.position, view.rotation * axes::forward);
-  if (scene.empty()) return false;
-  Bounds casters;
-  for (const RenderItem& item : drawList_) {
-    if (item.castShadows) casters.encapsulate(item.mesh->bounds().transformed(item.localToWorld));
-  }
-  if (casters.empty()) return false;
-  const int size = kShadowMapSize;
-  const ShadowFit fit = fitDirectionalShadow(light.direction, scene, casters, size);
-  lightViewProjection = fit.viewProjection;
-  shadowTexelWorld_ = fit.texelWorld;
-  shadowDepthPerUnit_ = fit.depthPerUnit;
-  if (size != shadowSize_) {
-    if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    shadowSize_ = size;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glFrontFace(kFrontFaceClockwise ? GL_CW : GL_CCW);
-  // Only the faces turned away from the light go into the map: closed meshes cast the same
-  // shadow, half the triangles fill it, and lit faces are no longer compared with themselves.
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_FRONT);
-  glEnable(GL_DEPTH_CLAMP);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
-  depth_.use();
-  depth_.set("uLightViewProjection", lightViewProjection);
-  const Frustum lightFrustum(fit.castersViewProjection);
-  for (const RenderItem& item : drawList_) {
-    if (!item.castShadows || !lightFrustum.intersects(item.mesh->bounds().transformed(item.localToWorld))) continue;
-    const GpuMesh& gpu = meshes_.get(item.mesh);
-    depth_.set("uModel", item.localToWorld);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += std::size_t(gpu.indexCount / 3);
-    ++stats.drawCalls;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glDisable(GL_DEPTH_CLAMP);
-  glCullFace(GL_BACK);
-  return true;
 }
 
 void SceneRenderer::drawItem(const RenderItem& item, DrawStats& stats) {
@@ -149,8 +82,14 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
 
   const RenderLight* light = frame.lights.empty() ? nullptr : &frame.lights.front();
   Mat4 lightViewProjection(1.0f);
-  const bool shadows = light && light->shadows && view.settings.shadows && depth_.valid() &&
-                       renderShadowMap(view, *light, lightViewProjection, stats);
+  bool shadows = false;
+  if (light && light->shadows && view.settings.shadows && depth_.valid()) {
+    Bounds visible;
+    for (const Visible& v : visible_) visible.encapsulate(v.item->mesh->bounds().transformed(v.item->localToWorld));
+    const Bounds region = shadowReceiverRegion(visible, view.position, forward);
+    shadows = shadowMap_.update(light->direction, region, frame.items, batcher_.motion(), meshes_, depth_, stats);
+    if (shadows) lightViewProjection = shadowMap_.fit().viewProjection;
+  }
   mesh_ = &meshProgram(shadows, frame.fog.enabled, blurScale > 0);
   clock.mark(RenderPass::Shadow);
 
@@ -178,11 +117,11 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
   }
   mesh_->set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
-  mesh_->set("uShadowNormalOffset", shadows ? 1.5f * shadowTexelWorld_ : 0.0f);
-  mesh_->set("uShadowTexel", shadows ? 1.0f / float(shadowSize_) : 0.0f);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+  const ShadowFit& fit = shadowMap_.fit();
+  mesh_->set("uShadowNormalOffset", shadows ? 1.5f * fit.texelWorld : 0.0f);
   // About half a texel's worth of depth, grown with the slope in the shader.
-  mesh_->set("uShadowDepthBias", shadows ? 0.5f * shadowTexelWorld_ * shadowDepthPerUnit_ : 0.0f);
+  mesh_->set("uShadowDepthBias", shadows ? 0.5f * fit.texelWorld * fit.depthPerUnit : 0.0f);
   mesh_->set("uCameraPosition", view.position);
   mesh_->set("uFogColor", rgb(frame.fog.color));
   mesh_->set("uFogDensity", std::max(frame.fog.density, 0.0f));
@@ -198,9 +137,13 @@ void SceneRenderer::render(const RenderFrame& frame, const std::vector<ParticleB
       std::stable_partition(visible_.begin(), visible_.end(), [&](const Visible& v) { return !translucent(v); });
   std::sort(visible_.begin(), split, [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
   std::sort(split, visible_.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+  int sent = 0;
   for (auto it = visible_.begin(); it != split; ++it) {
     mesh_->set("uShadowOn", shadows && it->item->receiveShadows ? 1 : 0);
     drawItem(*it->item, stats);
+    // A software rasteriser starts on what it has been given only when it is flushed: handing
+    // it the frame in portions lets its threads fill pixels while the rest is still sent.
+    if (++sent % kDrawsPerFlush == 0) glFlush();
   }
   if (view.clear == CameraClear::SkyGradient) {
     drawSky(frame, viewProjection, blurScale);

@@ -11,6 +11,7 @@
 #include "platform/gl/gpu_mesh_cache.h"
 #include "platform/gl/particle_batch.h"
 #include "platform/gl/pass_clock.h"
+#include "platform/gl/shadow_map.h"
 #include "platform/gl/static_batcher.h"
 
 namespace hp::platform {
@@ -33,11 +34,12 @@ class SceneRenderer {
     float distance;
   };
   void drawSky(const RenderFrame& frame, const Mat4& viewProjection, float blurScale);
-  bool renderShadowMap(const RenderView& view, const RenderLight& light, Mat4& lightViewProjection, DrawStats& stats);
   void drawItem(const RenderItem& item, DrawStats& stats);
 
   /// The lit-mesh program with just the features this frame uses compiled in.
   GlProgram& meshProgram(bool shadows, bool fog, bool blur);
+
+  static constexpr int kDrawsPerFlush = 8;
 
   GlProgram sky_, depth_;
   std::unique_ptr<GlProgram> meshVariants_[8];
@@ -46,15 +48,9 @@ class SceneRenderer {
   GpuMeshCache meshes_;
   StaticBatcher batcher_;
   ParticleBatch particles_;
+  ShadowMap shadowMap_;
   std::vector<RenderItem> drawList_;
   std::vector<Visible> visible_;
-  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
-  int shadowSize_ = 0;
-  float shadowTexelWorld_ = 0;    // world units one shadow-map texel covers
-  float shadowDepthPerUnit_ = 0;  // stored depth per world unit along the light
-  /// Texels along each edge of the shadow map: its window hugs what receives shadows, so this
-  /// keeps about as many texels per unit as a map twice the size spread over a loose sphere.
-  static constexpr int kShadowMapSize = 1024;
 };
 
 }  // namespace hp::platform

@@ -36,6 +36,9 @@ void main() {
   fragColor = vec4(mix(uHorizon, uTop, t), uFarBlur);
 })";
 
+// Every face is flat (its vertices share its normal), so all that depends on the normal - the
+// light it catches, the shadow lookup's offset and bias - is worked out per vertex and comes out
+// the same across the face; the fragment stage only looks up the shadow, fogs and blurs.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -44,42 +47,59 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
-uniform vec3 uLightDirection;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vWorld;
-out vec4 vLightClip;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
-  // The shadow lookup starts a little off the surface, along its normal, so faces the light
-  // grazes do not shadow themselves in saw-teeth. The offset (about a shadow-map texel) grows
-  // as the light meets the face more obliquely, where one texel spans more of it.
-  vec3 n = normalize(vNormal);
-  float facing = clamp(dot(n, -uLightDirection), 0.0, 1.0);
-  float offset = uShadowNormalOffset * mix(0.35, 1.0, sqrt(1.0 - facing * facing));
-  vLightClip = uLightViewProjection * vec4(world.xyz + n * offset, 1.0);
-  gl_Position = uViewProjection * world;
-})";
-
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vWorld;
-in vec4 vLightClip;
-out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
-uniform vec3 uAmbient;
 uniform int uLightOn;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform int uShadowOn;
 uniform float uShadowStrength;
+uniform float uShadowNormalOffset;
+uniform float uShadowDepthBias;
+out vec4 vColor;
+out vec3 vDirect;
+out vec3 vWorld;
+#if SHADOWS
+out vec3 vLightPoint;
+out float vShadowMix;
+#endif
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  float facing = uLightOn != 0 ? max(dot(n, -uLightDirection), 0.0) : 0.0;
+  vDirect = uLightColor * facing;
+#if SHADOWS
+  // The shadow lookup starts a little off the surface, along its normal, so faces the light
+  // grazes do not shadow themselves in saw-teeth. The offset (about a shadow-map texel) grows
+  // as the light meets the face more obliquely, where one texel spans more of it.
+  float grazing = sqrt(1.0 - facing * facing);
+  float offset = uShadowNormalOffset * mix(0.35, 1.0, grazing);
+  vec3 p = (uLightViewProjection * vec4(world.xyz + n * offset, 1.0)).xyz * 0.5 + 0.5;
+  // Slope-scaled: the more obliquely the light meets the face, the further the depth stored in
+  // a neighbouring texel strays from the face's own. The light's projection is orthographic, so
+  // this interpolates exactly without a divide.
+  float slope = min(grazing / max(facing, 0.05), 6.0);
+  vLightPoint = vec3(p.xy, p.z - uShadowDepthBias * (1.0 + slope));
+  // Where the light only grazes the face it adds little anyway; easing the shadow in there
+  // keeps the map's texel grid from showing along a curve turning away from the light.
+  vShadowMix = uShadowOn != 0 && facing > 0.0 ? uShadowStrength * smoothstep(0.0, 0.2, facing) : 0.0;
+#endif
+  gl_Position = uViewProjection * world;
+})";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vDirect;
+in vec3 vWorld;
+#if SHADOWS
+in vec3 vLightPoint;
+in float vShadowMix;
 uniform sampler2DShadow uShadowMap;
+#endif
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -87,40 +107,16 @@ uniform int uTranslucent;
 uniform vec3 uCameraForward;
 uniform float uFocus;
 uniform float uBlurScale;
-#if SHADOWS
-uniform float uShadowTexel;
-uniform float uShadowDepthBias;
-float shadowFactor(float facing) {
-  // The light's projection is orthographic: no divide by w.
-  vec3 p = vLightClip.xyz * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Slope-scaled: the more obliquely the light meets the face, the further the depth stored in
-  // a neighbouring texel strays from the face's own.
-  float slope = min(sqrt(1.0 - facing * facing) / max(facing, 0.05), 6.0);
-  float z = p.z - uShadowDepthBias * (1.0 + slope);
-  // Four linear-filtered comparisons half a texel apart: a 3x3 tent over the map, so edges fade
-  // over a texel or two instead of showing its grid.
-  float h = 0.5 * uShadowTexel;
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), z)) + texture(uShadowMap, vec3(p.xy + vec2(h, -h), z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-h, h), z)) + texture(uShadowMap, vec3(p.xy + vec2(h, h), z));
-  // Where the light only grazes the face it adds little anyway; easing the shadow in there
-  // keeps the map's texel grid from showing along a curve turning away from the light.
-  return mix(1.0, lit * 0.25, uShadowStrength * smoothstep(0.0, 0.2, facing));
-}
-#endif
 void main() {
   vec4 albedo = uColor * vColor;
-  vec3 n = normalize(vNormal);
-  vec3 light = uAmbient;
-  if (uLightOn != 0) {
-    float facing = max(dot(n, -uLightDirection), 0.0);
 #if SHADOWS
-    float shade = (uShadowOn != 0 && facing > 0.0) ? shadowFactor(facing) : 1.0;
-    light += uLightColor * facing * shade;
+  // One lookup, filtered by the sampler over the four nearest texels. Off the map the border
+  // reads as lit; so does whatever lies beyond the map's far end.
+  float lit = max(texture(uShadowMap, vec3(vLightPoint.xy, min(vLightPoint.z, 1.0))), step(1.0, vLightPoint.z));
+  vec3 light = uAmbient + vDirect * mix(1.0, lit, vShadowMix);
 #else
-    light += uLightColor * facing;
+  vec3 light = uAmbient + vDirect;
 #endif
-  }
   vec3 color = albedo.rgb * light + uEmissive;
 #if FOG
   float d = length(vWorld - uCameraPosition) * uFogDensity;

@@ -29,9 +29,7 @@ std::uint64_t hashMatrix(const Mat4& m) {
 void StaticBatcher::process(const std::vector<RenderItem>& items, std::vector<RenderItem>& out) {
   ++frame_;
   out.clear();
-  struct Member {
-    const RenderItem* item;
-  };
+  motion_.clear();
   std::map<GroupKey, std::vector<const RenderItem*>> groups;
   std::unordered_map<const Mesh*, int> occurrences;
 
@@ -39,11 +37,14 @@ void StaticBatcher::process(const std::vector<RenderItem>& items, std::vector<Re
     // Renderers sharing a mesh are told apart by their order among its users.
     const auto key = std::make_pair(item.mesh.get(), occurrences[item.mesh.get()]++);
     Tracked& t = tracked_[key];
-    if (t.seenFrame + 1 == frame_ && t.placement == item.localToWorld && t.revision == item.mesh->revision()) {
+    const bool seenLastFrame = t.seenFrame != 0 && t.seenFrame + 1 == frame_;
+    if (seenLastFrame && t.placement == item.localToWorld && t.revision == item.mesh->revision()) {
       ++t.stableFrames;
     } else {
+      t.moved = t.moved || seenLastFrame;
       t.stableFrames = 0;
     }
+    motion_.push_back({t.stableFrames, t.moved});
     t.placement = item.localToWorld;
     t.revision = item.mesh->revision();
     t.seenFrame = frame_;

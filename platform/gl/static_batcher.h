@@ -25,6 +25,13 @@ class StaticBatcher {
   /// Replaces settled items of `items` by merged batches; the rest pass through unchanged.
   void process(const std::vector<RenderItem>& items, std::vector<RenderItem>& out);
 
+  /// How each item of the last `process` call has been moving, in the order of its `items`.
+  struct Motion {
+    int stillFrames = 0;    // frames in a row it kept its placement and mesh
+    bool hasMoved = false;  // it moved (or its mesh changed) at some time since it appeared
+  };
+  const std::vector<Motion>& motion() const { return motion_; }
+
   std::size_t batchCount() const { return batches_.size(); }
   std::size_t rebuilds() const { return rebuilds_; }
 
@@ -34,6 +41,7 @@ class StaticBatcher {
     std::uint64_t revision = 0;
     int stableFrames = 0;
     std::uint64_t seenFrame = 0;
+    bool moved = false;
   };
   using GroupKey = std::tuple<const Material*, bool, bool, int, int, int>;
   struct Batch {
@@ -45,6 +53,7 @@ class StaticBatcher {
 
   std::map<std::pair<const Mesh*, int>, Tracked> tracked_;
   std::map<GroupKey, Batch> batches_;
+  std::vector<Motion> motion_;
   std::uint64_t frame_ = 0;
   std::size_t rebuilds_ = 0;
 };

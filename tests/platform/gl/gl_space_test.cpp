@@ -169,3 +169,54 @@ TEST(GlSpace, ShadowsAreSpentNearWhereTheCameraLooks) {
 
 }  // namespace
 }  // namespace hp::platform
+
+namespace hp::platform {
+namespace {
+
+Bounds box(Vec3 lo, Vec3 hi) {
+  Bounds b;
+  b.encapsulate(lo);
+  b.encapsulate(hi);
+  return b;
+}
+
+TEST(GlSpace, CachedShadowWindowGrowsOverTheCamerasSwingAndThenHolds) {
+  const Bounds left = box({-35, 0, -42}, {35, 44, 28});
+  const Bounds right = box({-31, 0, -28}, {39, 36, 42});
+  const Bounds first = coverShadowRegion(Bounds{}, left, 8.0f);
+  EXPECT_EQ(first.min, left.min - Vec3(8)) << "a first window is the region and a margin";
+  EXPECT_EQ(first.max, left.max + Vec3(8));
+  const Bounds both = coverShadowRegion(first, right, 8.0f);
+  EXPECT_TRUE(both.contains(left.min) && both.contains(left.max) && both.contains(right.min) &&
+              both.contains(right.max))
+      << "swinging the other way widens the window over both";
+  for (const Bounds& again : {left, right, box({-30, 0, -35}, {36, 40, 35})}) {
+    const Bounds held = coverShadowRegion(both, again, 8.0f);
+    EXPECT_EQ(held.min, both.min) << "a region inside the window keeps it";
+    EXPECT_EQ(held.max, both.max);
+  }
+  const Bounds elsewhere = box({400, 0, 400}, {470, 40, 470});
+  const Bounds moved = coverShadowRegion(both, elsewhere, 8.0f);
+  EXPECT_EQ(moved.min, elsewhere.min - Vec3(8)) << "a far jump starts afresh instead of spanning both";
+  EXPECT_EQ(moved.max, elsewhere.max + Vec3(8));
+  EXPECT_EQ(coverShadowRegion(both, Bounds{}).max, both.max) << "nothing to cover keeps the window";
+}
+
+TEST(GlSpace, ShadowTexelRectCoversWhatACasterTouchesOnTheMap) {
+  const Bounds receivers = box({-32, 0, -32}, {32, 4, 32});
+  const ShadowFit fit = fitDirectionalShadow({0, -1, 0}, receivers, receivers, 1024, 8.0f);
+  // Straight down the window is 72 units wide (64 + 1, in steps of 8) centred on the origin.
+  const Bounds rider = box({-1, 0, -1}, {1, 2, 1});
+  const TexelRect r = shadowTexelRect(fit.viewProjection, rider, 1024, 2);
+  const float texelsPerUnit = 1024.0f / 72.0f;
+  EXPECT_NEAR(r.width, 2 * texelsPerUnit + 4, 2.0f);
+  EXPECT_NEAR(r.height, 2 * texelsPerUnit + 4, 2.0f);
+  EXPECT_NEAR(r.x + r.width / 2, 512, 2);
+  const TexelRect edge = shadowTexelRect(fit.viewProjection, box({30, 0, 30}, {60, 2, 60}), 1024, 2);
+  EXPECT_EQ(edge.x + edge.width, 1024) << "clipped to the map";
+  EXPECT_EQ(edge.y + edge.height, 1024);
+  EXPECT_TRUE(shadowTexelRect(fit.viewProjection, box({200, 0, 200}, {201, 1, 201}), 1024).empty()) << "off the map";
+}
+
+}  // namespace
+}  // namespace hp::platform

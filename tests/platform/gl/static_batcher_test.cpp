@@ -65,6 +65,27 @@ TEST_F(BatcherTest, AMovingItemLeavesItsBatchAndIsNotRebuiltEveryFrame) {
   }
   EXPECT_EQ(out.size(), 2u) << "the mover draws alone, the other two stay merged";
   EXPECT_LE(batcher.rebuilds() - rebuilt, 1u);
+  ASSERT_EQ(batcher.motion().size(), items.size());
+  EXPECT_FALSE(batcher.motion()[0].hasMoved);
+  EXPECT_GT(batcher.motion()[0].stillFrames, StaticBatcher::kSettleFrames);
+  EXPECT_TRUE(batcher.motion()[2].hasMoved);
+  EXPECT_EQ(batcher.motion()[2].stillFrames, 0);
+}
+
+TEST_F(BatcherTest, MotionCountsStillFramesAndRemembersAMove) {
+  std::vector<RenderItem> items{at({0, 0, 0}, red)};
+  batcher.process(items, out);
+  EXPECT_EQ(batcher.motion()[0].stillFrames, 0);
+  EXPECT_FALSE(batcher.motion()[0].hasMoved) << "appearing is not moving";
+  batcher.process(items, out);
+  batcher.process(items, out);
+  EXPECT_EQ(batcher.motion()[0].stillFrames, 2);
+  items[0] = at({0, 1, 0}, red);
+  batcher.process(items, out);
+  items[0] = at({0, 1, 0}, red);
+  for (int i = 0; i < 5; ++i) batcher.process(items, out);
+  EXPECT_EQ(batcher.motion()[0].stillFrames, 5);
+  EXPECT_TRUE(batcher.motion()[0].hasMoved) << "still again, but it has moved once";
 }
 
 TEST_F(BatcherTest, RegionsKeepFarApartItemsInSeparateBatches) {

@@ -1,11 +1,13 @@
 # Module discovery. A module is a folder <layer>/<name>/ holding sources and a module.cmake
-# that sets HP_MODULE_DEPS (other targets it links publicly). The library is <layer>_<name>;
+# that sets HP_MODULE_DEPS (other targets it links publicly) and may set HP_MODULE_DEFINITIONS
+# (preprocessor definitions of its own sources: build settings such as addresses). The library is <layer>_<name>;
 # an INTERFACE target <layer> links every module of the layer.
 
 function(hp_add_module layer name)
   set(dir ${CMAKE_SOURCE_DIR}/${layer}/${name})
   set(HP_MODULE_DEPS "")
   set(HP_MODULE_PRIVATE_DEPS "")
+  set(HP_MODULE_DEFINITIONS "")
   include(${dir}/module.cmake)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(target ${layer}_${name})
@@ -13,6 +15,9 @@ function(hp_add_module layer name)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${HP_MODULE_DEPS} PRIVATE ${HP_MODULE_PRIVATE_DEPS})
+    if(HP_MODULE_DEFINITIONS)
+      target_compile_definitions(${target} PRIVATE ${HP_MODULE_DEFINITIONS})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

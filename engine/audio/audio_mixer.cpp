@@ -90,6 +90,16 @@ void AudioMixer::setGroupVolumes(float music, float effects) {
   effectsVolume_ = unit(effects);
 }
 
+float AudioMixer::musicVolume() const {
+  std::lock_guard lock(mutex_);
+  return musicVolume_;
+}
+
+float AudioMixer::effectsVolume() const {
+  std::lock_guard lock(mutex_);
+  return effectsVolume_;
+}
+
 void AudioMixer::mix(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
   std::lock_guard lock(mutex_);

@@ -45,6 +45,8 @@ class AudioMixer {
   void setMasterVolume(float volume);
   float masterVolume() const;
   void setGroupVolumes(float music, float effects);
+  float musicVolume() const;
+  float effectsVolume() const;
 
   /// Writes `frames` stereo frames to `out` (2 × frames floats), advancing every voice.
   void mix(float* out, std::size_t frames);

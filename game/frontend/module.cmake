@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_ui engine_render engine_prefs engine_tween game_persistence game_gameflow game_menukit game_ride)
+set(HP_MODULE_DEPS engine_core engine_ui engine_render engine_prefs engine_tween engine_input game_persistence game_gameflow game_menukit game_ride game_stage game_effects)

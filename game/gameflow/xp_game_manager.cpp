@@ -21,6 +21,7 @@
 #include "game/menukit/aaa_menu.h"
 #include "game/persistence/aaa_settings.h"
 #include "game/persistence/xp_settings.h"
+#include "game/persistence/xp_user_settings.h"
 
 namespace hp {
 
@@ -43,7 +44,8 @@ void XPGameManager::awake() {
   } else {
     instance = this;
   }
-  Time::setTargetFrameRate(60);
+  // Low graphics ride at 30 frames per second, as the player chose in the settings.
+  Time::setTargetFrameRate(XPUserSettings::storedFrameRate());
   if (tutorial) tutorial->setActive(AAASettings::tutorial);
 }
 

@@ -217,6 +217,27 @@ bool AAAMenu::BuyItemAttribute(const IBuyable& item) {
   return true;
 }
 
+bool AAAMenu::BuyWithCoins(const std::string& what, std::int32_t cost, const std::function<void()>& writes) {
+  AAAMenuManager* manager = refreshedManager("BuyWithCoins");
+  if (!manager) return false;
+  hp::Debug::log("currency " + std::to_string(manager->currencyValue) + " cost " + std::to_string(cost));
+  if (cost < 0 || manager->currencyValue < cost) return false;
+  hp::Debug::log("buying " + what + " cost: " + std::to_string(cost));
+  const std::int32_t before = manager->currencyValue;
+  const std::int32_t balance = clampedBalance(static_cast<std::int64_t>(manager->currencyValue) - cost);
+  const auto all = [&] {
+    writes();
+    hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
+  };
+  if (!storeTogether(what, all, [&] { return storedBalanceIs(balance); })) {
+    manager->LoadBalance();
+    return false;
+  }
+  settleBalance(*manager, balance);
+  announceMove(before, balance);
+  return true;
+}
+
 void AAAMenu::SetNameOfSelectedMenuItem(const std::string& menuName, const std::string& menuItemName) {
   const std::string key = hp::prefkeys::selectedItemKey(menuName);
   hp::Prefs::setString(key, menuItemName);

@@ -3,6 +3,7 @@
 // kit's "AAA_" header (no cache), the coin balance, purchases and the item chosen in each menu.
 // Every writer of the balance keeps the typed store's cached Player.Money equal to it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -38,6 +39,9 @@ class AAAMenu : public hp::Component {
   /// Buys one step of an attribute when the balance covers it and a screen attribute is below
   /// its maximum; the raised value and the reduced balance are stored together or not at all.
   static bool BuyItemAttribute(const IBuyable& item);
+  /// Spends `cost` coins on `what` (a shop upgrade, say) when the balance covers it: the stores
+  /// `writes` makes and the reduced balance are kept together or not at all.
+  static bool BuyWithCoins(const std::string& what, std::int32_t cost, const std::function<void()>& writes);
 
   /// Raised after every change of the stored balance made through the kit: coins granted
   /// (positive) or spent (negative). Run books and soaks count coins with it.

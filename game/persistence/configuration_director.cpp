@@ -108,6 +108,10 @@ namespace {
 std::string key(std::string_view name) { return std::string(name); }
 }  // namespace
 
+float ConfigurationDirector::Audio::MasterVolume() {
+  return GetFloat(key(prefkeys::kMasterVolume), DefaultMasterVolume());
+}
+void ConfigurationDirector::Audio::SetMasterVolume(float value) { SetFloat(key(prefkeys::kMasterVolume), value); }
 float ConfigurationDirector::Audio::SFXVolume() { return GetFloat(key(prefkeys::kSFXVolume), DefaultSFXVolume()); }
 void ConfigurationDirector::Audio::SetSFXVolume(float value) { SetFloat(key(prefkeys::kSFXVolume), value); }
 float ConfigurationDirector::Audio::MusicVolume() {

@@ -31,8 +31,11 @@ class ConfigurationDirector {
   static void resetCachesForTesting();
 
   struct Audio {
+    static constexpr float DefaultMasterVolume() { return 1.0f; }
     static constexpr float DefaultSFXVolume() { return 0.5f; }
     static constexpr float DefaultMusicVolume() { return 0.4f; }
+    static float MasterVolume();
+    static void SetMasterVolume(float value);
     static float SFXVolume();
     static void SetSFXVolume(float value);
     static float MusicVolume();

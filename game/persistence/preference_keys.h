@@ -60,6 +60,7 @@ inline constexpr std::string_view kFirstRider = "Dom";
 inline constexpr std::string_view kFirstScooter = "Whirlwind";
 
 // The typed store's catalogue (keys verbatim).
+inline constexpr std::string_view kMasterVolume = "Audio.MasterVolume";
 inline constexpr std::string_view kSFXVolume = "Audio.SFXVolume";
 inline constexpr std::string_view kMusicVolume = "Audio.MusicVolume";
 inline constexpr std::string_view kGameName = "Network.GameName";
@@ -72,5 +73,18 @@ inline constexpr std::string_view kUnlocksEnabled = "Unlocks.Enabled";
 
 /// The graphics switch: 1 = high.
 inline constexpr std::string_view kGraphics = "graphics";
+
+// The window, as the settings left it (integers; fullscreen 1 = on).
+inline constexpr std::string_view kFullscreen = "Display.Fullscreen";
+inline constexpr std::string_view kWindowWidth = "Display.WindowWidth";
+inline constexpr std::string_view kWindowHeight = "Display.WindowHeight";
+
+/// The keys of one shop item: "item_" + item + suffix ("_cooldown", "_damage" ...).
+inline std::string itemKey(std::string_view itemName, std::string_view suffix) {
+  std::string key("item_");
+  key += itemName;
+  key += suffix;
+  return key;
+}
 
 }  // namespace hp::prefkeys

@@ -1,6 +1,7 @@
 #pragma once
-// Applies the music setting: every frame the audio manager's music playlists are resumed while
-// music is on and paused while it is off, so a change is heard within one frame.
+// Applies the sound settings every frame: the music playlists are resumed while music is on and
+// paused while it is off, and the mix takes the stored volumes, with the effects silent while
+// the sound setting is off. A change is heard within one frame.
 #include "engine/core/component.h"
 
 namespace hp {

@@ -1,6 +1,14 @@
 #include "game/persistence/xp_settings.h"
 
+#ifndef HALFPIPE_PRIVACY_URL
+#error "HALFPIPE_PRIVACY_URL is set by the build (game/persistence/module.cmake)"
+#endif
+
 namespace hp {
+
+std::string XPSettings::PrivacyPolicyLink = HALFPIPE_PRIVACY_URL;
+
+const char* XPSettings::defaultPrivacyPolicyLink() { return HALFPIPE_PRIVACY_URL; }
 
 void XPSettings::resetForTesting() {
   CurrentLevelToLoad = "MainMenu";
@@ -15,7 +23,7 @@ void XPSettings::resetForTesting() {
   FirstPrize = 10000;
   SecondPrize = 10000;
   ThirdPrize = 10000;
-  PrivacyPolicyLink = "https://halfpipe.example.org/privacy";
+  PrivacyPolicyLink = defaultPrivacyPolicyLink();
 }
 
 }  // namespace hp

@@ -24,8 +24,10 @@ class XPSettings : public Component {
   static inline std::int32_t FirstPrize = 10000;
   static inline std::int32_t SecondPrize = 10000;
   static inline std::int32_t ThirdPrize = 10000;
-  /// The privacy policy a link button opens unless it names another address.
-  static inline std::string PrivacyPolicyLink = "https://halfpipe.example.org/privacy";
+  /// The privacy policy a link button opens unless it names another address; the build's
+  /// HALFPIPE_PRIVACY_URL setting.
+  static std::string PrivacyPolicyLink;
+  static const char* defaultPrivacyPolicyLink();
 
   std::string GameCenterScoreBoardName = "scoreboard";
 

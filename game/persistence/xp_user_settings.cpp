@@ -17,12 +17,17 @@ const std::string& graphicsKey() {
 }
 }  // namespace
 
-// A stored choice is not applied here: the game manager sets the frame rate when a run starts,
-// and the toggle starts from this component's own value.
+int XPUserSettings::storedFrameRate() { return Prefs::getInt(graphicsKey(), 1) == 0 ? 30 : 60; }
+
+// The stored choice is the player's: the toggle shows it and its frame rate applies at once (the
+// game manager applies it again to every run).
 void XPUserSettings::start() {
   if (!Prefs::hasKey(graphicsKey())) {
     Prefs::setInt(graphicsKey(), 1);
     isHighGraphics = true;
+  } else {
+    isHighGraphics = Prefs::getInt(graphicsKey(), 1) != 0;
+    Time::setTargetFrameRate(storedFrameRate());
   }
   showOnToggle();
 }

@@ -10,7 +10,8 @@ namespace hp {
 
 class Stats : public Component {
  public:
-  /// The object's name; also the plain preference key of the bought flag.
+  /// The object's name; also the item's name in the menu kit, whose bought flag "AAA_" + name
+  /// it shares with the menu screens.
   std::string itemName;
   bool isLocked = true;
   /// Free from the start.
@@ -19,6 +20,9 @@ class Stats : public Component {
 
   /// Stores the bought flag and unlocks the item.
   void UnlockThisItem();
+  /// Reads the lock state from the bought flag again (it may have been bought elsewhere).
+  void refreshLock();
+  std::string ownershipKey() const;
 
   void awake() override;
 };

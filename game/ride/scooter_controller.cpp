@@ -11,6 +11,7 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
 #include "game/ride/count_rotations.h"
+#include "game/ride/gear_boosts.h"
 #include "game/ride/man_anim.h"
 #include "game/ride/tween_anims.h"
 
@@ -20,6 +21,7 @@ void ScooterController::start() {
   Debug::log("Scooter controller start called");
   countRotations = gameObject().getComponent<CountRotations>();
   tweenAnims = gameObject().getComponent<TweenAnims>();
+  if (!gear) gear = gameObject().getComponent<GearBoosts>();
   thisTransform = transform();
   animation = man ? man->gameObject().getComponent<ManAnim>() : nullptr;
   if (!animation) Debug::warning("ScooterController on " + gameObject().name() + ": the rider body has no ManAnim");

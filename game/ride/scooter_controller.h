@@ -20,6 +20,7 @@ class AudioSource;
 class CountRotations;
 class FeedbackPlayer;
 class GameObject;
+class GearBoosts;
 class ManAnim;
 class SkaterMotor;
 class Transform;
@@ -42,6 +43,8 @@ class ScooterController : public Component {
   Template scooterTemplate;
   /// The looping ride sound, silent while airborne.
   Ref<AudioSource> skateLoop;
+  /// The run's boosts from the gear shop; found on the rider's own object when not set.
+  Ref<GearBoosts> gear;
 
   // Tuning, refreshed from the current rider record every frame of a run.
   float slowDownOverSpin = 5;

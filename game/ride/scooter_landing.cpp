@@ -14,6 +14,7 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
 #include "game/ride/count_rotations.h"
+#include "game/ride/gear_boosts.h"
 #include "game/ride/ragdoll_model_select.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/tween_anims.h"
@@ -30,7 +31,10 @@ const char* const kHeightBumpEffects[] = {"Fire", "CircularLightWall", "DoubleFl
 void ScooterController::UpdateScore() {
   if (currentTrick == Trick::NONE) return;
   const std::int32_t points = pointsForTricks(currentTrick);
-  scoreThisJump += static_cast<std::int32_t>(std::ceil(riderRecord().scoreMultiplier * static_cast<float>(points)));
+  const float riderPoints = riderRecord().scoreMultiplier * static_cast<float>(points);
+  // An active boost from the gear shop adds its percent.
+  const GearBoosts* boosts = gear.get();
+  scoreThisJump += boosts ? boosts->boosted(riderPoints) : static_cast<std::int32_t>(std::ceil(riderPoints));
   XPUIMan* hud = XPUIMan::instance.get();
   if (!hud) return;
   hud->UpdatePlusScore("+ " + std::to_string(jumpPoints()));

@@ -41,13 +41,22 @@ TEST_F(SceneSettingsTest, GraphicsStartOnWithAnEmptyStoreAndSwitchFrameRate) {
   EXPECT_EQ(Time::targetFrameRate(), 60);
 }
 
-// The stored choice is not read back at start: the toggle shows the component's own value.
-TEST_F(SceneSettingsTest, ExistingGraphicsKeyIsLeftAsStored) {
+// The stored choice is read back at start, whatever the scene set: the player's choice holds.
+TEST_F(SceneSettingsTest, TheStoredGraphicsChoiceIsShownAndApplied) {
   store().setInt("graphics", 1);
   graphics(false);
   frame();
-  EXPECT_FALSE(toggle->isOn());
+  EXPECT_TRUE(toggle->isOn());
   EXPECT_EQ(store().getInt("graphics"), 1);
+  EXPECT_EQ(Time::targetFrameRate(), 60);
+
+  store().setInt("graphics", 0);
+  XPUserSettings& low = graphics(true);
+  frame();
+  EXPECT_FALSE(low.isHighGraphics);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(Time::targetFrameRate(), 30);
+  EXPECT_EQ(store().getInt("graphics", -1), 0);
 }
 
 TEST_F(SceneSettingsTest, StoreIsWipedOncePerProcess) {

@@ -26,8 +26,9 @@ class ItemStatsTest : public test::WorldTest {
 };
 
 TEST_F(ItemStatsTest, LockStateFromTheBoughtFlagOrTheSceneValue) {
-  Prefs::setInt("Comet", 1);
-  Prefs::setInt("Nimbus", 2);  // only 1 counts as bought
+  Prefs::setInt("AAA_Comet", 1);
+  Prefs::setInt("AAA_Nimbus", 2);  // only 1 counts as bought
+  Prefs::setInt("Blaze", 1);       // the plain name is not the bought flag
   EXPECT_FALSE(item("Comet").isLocked);
   EXPECT_TRUE(item("Nimbus").isLocked);
   EXPECT_FALSE(item("Whirlwind", true).isLocked);
@@ -36,12 +37,20 @@ TEST_F(ItemStatsTest, LockStateFromTheBoughtFlagOrTheSceneValue) {
   EXPECT_EQ(item("Blaze").cost, 2000);
 }
 
-TEST_F(ItemStatsTest, UnlockStoresTheFlagUnderThePlainName) {
+// One bought flag per item, the menu kit's: what a carousel buys is owned on the menu screens.
+TEST_F(ItemStatsTest, UnlockStoresTheMenuKitsBoughtFlag) {
   Stats& stats = item("Blaze");
   stats.UnlockThisItem();
   EXPECT_FALSE(stats.isLocked);
-  EXPECT_EQ(Prefs::getInt("Blaze"), 1);
+  EXPECT_EQ(Prefs::getInt("AAA_Blaze"), 1);
+  EXPECT_FALSE(Prefs::hasKey("Blaze"));
   EXPECT_FALSE(item("Blaze").isLocked);
+
+  Stats& other = item("Comet");
+  Prefs::setInt("AAA_Comet", 1);
+  EXPECT_TRUE(other.isLocked);
+  other.refreshLock();
+  EXPECT_FALSE(other.isLocked);
 }
 
 TEST_F(ItemStatsTest, TheVehicleEnabledLastSetsTheSettings) {

@@ -95,12 +95,14 @@ std::int32_t GearBoosts::boosted(float points) const {
 
 void GearBoosts::tick(GearBoost& boost, float dt) {
   if (boost.state != BoostState::Active && boost.state != BoostState::Cooling) return;
+  // The slack of the routine waits, so a whole number of frames makes a whole second.
+  constexpr float epsilon = 1e-4f;
   boost.timeLeft -= dt;
-  if (boost.timeLeft > 0) return;
+  if (boost.timeLeft > epsilon) return;
   if (boost.state == BoostState::Active) {
     boost.state = BoostState::Cooling;
     boost.timeLeft = boost.cooldown;
-    if (boost.timeLeft > 0) return;
+    if (boost.timeLeft > epsilon) return;
   }
   boost.timeLeft = 0;
   boost.state = boost.usesLeft > 0 ? BoostState::Ready : BoostState::Spent;

@@ -9,8 +9,10 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/process_memory.h"
+#include "engine/core/window_control.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/persistence/display_settings.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/screenshot.h"
@@ -71,6 +73,10 @@ class DesktopSession {
 
 int DesktopSession::run() {
   if (!prepareWorld(world_, options_)) return 2;
+  // The window as the settings left it, where the command line does not say otherwise. The
+  // world holds it without owning it: the window outlives the session.
+  Display::setWindowControl(std::shared_ptr<WindowControl>(std::shared_ptr<void>(), &window_));
+  DisplaySettings::applyStored(!options_.sizeGiven, !options_.fullscreen);
   if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
   platform::Renderer::installTextMeasure(world_, fonts_);
   platform::DesktopEvents events(window_, world_);

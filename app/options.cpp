@@ -13,9 +13,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", o.seed, "Seed of the random numbers (runs are reproducible per seed)");
   cli.add_option("--data-dir", o.dataDir, "Folder of the save file (default: the user's data folder)");
-  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384));
-  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384));
-  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  CLI::Option* width =
+      cli.add_option("--width", o.width, "Window width in pixels (default: as last set in the game's settings)")
+          ->check(CLI::Range(160, 16384));
+  CLI::Option* height = cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384));
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles; the settings remember it)");
   cli.add_flag("--touch", o.touch, "Show the on-screen trick buttons of the touch builds");
   cli.add_option("--scene", o.scene, "Start in this scene instead of the normal start");
   cli.add_flag("--autoplay", o.autoplay, "A bot plays the game (attract mode, soak tests)");
@@ -34,6 +36,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                  "(0.5) a float, other number forms (1e3, 0x10) must name their type, the rest is text");
   try {
     cli.parse(argc, argv);
+    o.sizeGiven = width->count() > 0 || height->count() > 0;
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }

@@ -20,6 +20,8 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  /// --width or --height was given: the command line's size wins over the stored one.
+  bool sizeGiven = false;
   bool touch = false;
   std::string scene;  // empty: the game's own start
   bool autoplay = false;

@@ -33,7 +33,9 @@ bool fullscreen() {
 
 bool setFullscreen(bool on) {
   WindowControl* control = controlOrWarn(on ? "make fullscreen" : "take out of fullscreen");
-  return control && control->setFullscreen(on);
+  if (!control || !control->setFullscreen(on)) return false;
+  display().fullscreenChanged.raise(on);
+  return true;
 }
 
 WindowSize windowedSize() {

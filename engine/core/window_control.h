@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/system.h"
 
 namespace hp {
@@ -35,6 +36,8 @@ class WindowControl {
 class DisplaySystem : public System {
  public:
   std::shared_ptr<WindowControl> control;
+  /// Raised after the window went into or out of fullscreen through Display (F11 included).
+  Event<bool> fullscreenChanged;
   bool warnedMissing = false;
 };
 

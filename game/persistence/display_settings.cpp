@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "game/persistence/preference_keys.h"
 
@@ -80,6 +81,8 @@ WindowSize DisplaySettings::steppedWindowSize(int step) {
 }
 
 void DisplaySettings::applyStored(bool size, bool fullscreen) {
+  World::current().get<DisplaySystem>().fullscreenChanged.subscribe(
+      [](bool on) { Prefs::setInt(key(prefkeys::kFullscreen), on ? 1 : 0); });
   if (size) {
     if (const std::optional<WindowSize> stored = storedWindowSize()) Display::setWindowedSize(*stored);
   }

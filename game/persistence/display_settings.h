@@ -32,7 +32,8 @@ class DisplaySettings {
   /// The offered size after (`step` 1) or before (-1) the window's current one, wrapping round.
   static WindowSize steppedWindowSize(int step);
 
-  /// Applies the stored choices at start; `size` and `fullscreen` say which to apply.
+  /// Applies the stored choices at start; `size` and `fullscreen` say which to apply. From then
+  /// on a change of fullscreen made elsewhere (F11) is stored as well.
   static void applyStored(bool size, bool fullscreen);
 };
 

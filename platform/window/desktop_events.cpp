@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/window_control.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/modal_dialog.h"
@@ -49,7 +50,12 @@ void DesktopEvents::handle(const SDL_Event& e) {
   if (applyWindowChange(change, world_)) return;
   if (e.type == SDL_WINDOWEVENT) return;
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-    window_.toggleFullscreen();
+    // Through the game's window control when it has one, so the settings hear of it.
+    if (Display::available()) {
+      Display::setFullscreen(!Display::fullscreen());
+    } else {
+      window_.toggleFullscreen();
+    }
     updateSurface();
   }
   if (handleDialogEvent(e)) return;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/debug.h"
+
 namespace hp::platform {
 
 bool isHeadlessVideoDriver(std::string_view driver) {
@@ -55,6 +57,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     return nullptr;
   }
   window->fullscreen_ = options.fullscreen;
+  window->windowed_ = {options.width, options.height};
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -71,9 +74,34 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void DesktopWindow::toggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void DesktopWindow::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+bool DesktopWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return true;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::warning(std::string("The window cannot ") + (on ? "go fullscreen: " : "leave fullscreen: ") +
+                   SDL_GetError());
+    return false;
+  }
+  fullscreen_ = on;
+  // Back in a window it takes the size chosen meanwhile.
+  if (!on) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+  return true;
+}
+
+WindowSize DesktopWindow::windowedSize() const {
+  if (fullscreen_) return windowed_;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+bool DesktopWindow::setWindowedSize(WindowSize size) {
+  windowed_ = size;
+  if (fullscreen_) return true;
+  SDL_SetWindowSize(window_, size.width, size.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  return true;
 }
 
 void DesktopWindow::swapBuffers() { SDL_GL_SwapWindow(window_); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/window_control.h"
 #include "platform/window/window.h"
 
 struct SDL_Window;
@@ -19,7 +20,8 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-class DesktopWindow : public Window {
+/// The game's window; the game changes it through the engine's Display facade.
+class DesktopWindow : public Window, public WindowControl {
  public:
   /// Opens the window and its context, or returns null with `error` saying why (no display,
   /// no OpenGL 3.3). `noDisplay` tells the two apart: without a screen the player needs other
@@ -31,7 +33,11 @@ class DesktopWindow : public Window {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   void toggleFullscreen() override;
-  bool fullscreen() const { return fullscreen_; }
+  bool fullscreen() const override { return fullscreen_; }
+  bool setFullscreen(bool on) override;
+  WindowSize windowedSize() const override;
+  /// Applied at once when windowed, otherwise on leaving fullscreen.
+  bool setWindowedSize(WindowSize size) override;
   void swapBuffers();
 
   int pixelWidth() const override;
@@ -45,6 +51,7 @@ class DesktopWindow : public Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  WindowSize windowed_;
 };
 
 /// SDL video drivers that show nothing on a screen.

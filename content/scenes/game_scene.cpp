@@ -1,9 +1,13 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/effects/effect_library.h"
 #include "content/hud/game_hud.h"
+#include "content/menu/economy.h"
 #include "content/places/place_registry.h"
 #include "content/riders/rider_rig.h"
+#include "content/riders/scooter_model.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -126,6 +130,19 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   players.modelsHolder = rider.modelsHolder;
   players.scooterMaterialObject = rider.deckBoard;
   players.scooterMaterialObjectBar = rider.barFrame;
+  // What the menus offer is what may ride: their scooters and their sliders' ranges.
+  for (const ScooterLook& look : scooterLooks()) players.scooters.push_back(look.name);
+  const auto rangeOf = [](const std::vector<economy::Upgrade>& upgrades, std::string_view attribute) {
+    for (const economy::Upgrade& upgrade : upgrades) {
+      if (upgrade.attribute == attribute) return XPPlayerManager::AttributeRange{upgrade.minimum, upgrade.maximum};
+    }
+    Debug::warning("No upgrade row for " + std::string(attribute) + "; its stored value is taken as it is");
+    return XPPlayerManager::AttributeRange{};
+  };
+  players.staminaRange = rangeOf(economy::riderUpgrades(), prefkeys::kRiderStamina);
+  players.balanceRange = rangeOf(economy::riderUpgrades(), prefkeys::kRiderBalance);
+  players.agilityRange = rangeOf(economy::scooterUpgrades(), prefkeys::kScooterAgility);
+  players.speedRange = rangeOf(economy::scooterUpgrades(), prefkeys::kScooterSpeed);
 }
 
 }  // namespace hp::content

@@ -47,6 +47,29 @@ TEST_F(GameFlow, TheStartWritesTheFirstLaunchChoiceAndRidesTheChosenRider) {
   EXPECT_TRUE(XPGameManager::instance->isPlaying);
 }
 
+// A save edited by hand names things the game does not have and speeds no menu sells: the game
+// still builds a place under the rider, and rides what the menus offer.
+TEST_F(GameFlow, AnEditedSaveRidesADefaultPlaceRiderAndScooterWithinTheMenusRanges) {
+  Prefs::setString("AAA_Places_SelectedMenuItem", "Atlantis");
+  Prefs::setString("AAA_Players_SelectedMenuItem", "D");
+  Prefs::setString("AAA_Scooters_SelectedMenuItem", "Whirlwind");
+  Prefs::setFloat("AAA_Scooters_Whirlwind_Agility", 0.0f);
+  Prefs::setString("AAA_Scooters_Whirlwind_Speed", "fast");
+  Prefs::setFloat("AAA_Players_Dom_stamina", 1e9f);
+  XPGameManager& game = enterGame();
+  EXPECT_TRUE(game.isPlaying);
+  EXPECT_NE(world->findObject("City"), nullptr) << "the default place is built";
+  const XPPlayerManager& players = *XPPlayerManager::instance;
+  EXPECT_EQ(players.nameOfSelectedPlayer, "Dom");
+  EXPECT_TRUE(shown("Dom"));
+  EXPECT_FALSE(shown("Dawn"));
+  ASSERT_TRUE(players.currentPlayer);
+  EXPECT_FLOAT_EQ(players.currentPlayer->rotateSpeedVertical, players.agilityRange.minimum);
+  EXPECT_FLOAT_EQ(players.currentPlayer->rotateSpeedHorizontal, players.speedRange.minimum);
+  EXPECT_EQ(players.currentPlayer->tricksInRowBeforeHeight, static_cast<int>(players.staminaRange.maximum));
+  EXPECT_GT(players.agilityRange.minimum, 0.0f) << "the menus' range is in place";
+}
+
 TEST_F(GameFlow, TouchButtonsAreTheTricksNamesAndOnlyOwnedOnesShow) {
   Prefs::setInt("AAA_Superman", 1);
   XPGameManager& game = enterGame(true);

@@ -22,12 +22,15 @@
 #include "engine/render/scene_render_settings.h"
 #include "engine/services/services.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/animated_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/effects/varying_labels.h"
 #include "game/effects/xp_feedbacks_manager.h"
+#include "game/effects/xp_show_hide_with_delay.h"
 #include "game/frontend/xp_menu_world_manager.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/menukit/aaa_menu_manager.h"
@@ -134,8 +137,10 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
   TweenAnimation& home = fadingPanel(scene, root, "MainMenu", true);
   worldMenu.mainMenu = &home;
   Transform& h = home.transform();
-  label(box(scene, "Title", h, {0, 0}, {0, 0}, {70, 80}, {720, 120}), "HALFPIPE", 108, TextAlignment::MiddleLeft,
-        colors::kAccent, true);
+  // The title pops each time home comes back into view.
+  GameObject& title = box(scene, "Title", h, {0, 0}, {0, 0}, {70, 80}, {720, 120});
+  animatedLabel(title, "HALFPIPE", 108, TextAlignment::MiddleLeft, colors::kAccent, true);
+  title.addComponent<PlayTextAnimOnEnable>();
   label(box(scene, "Subtitle", h, {0, 0}, {0, 0}, {76, 190}, {720, 40}), "SCOOTER TRICKS", 30,
         TextAlignment::MiddleLeft, colors::kText, true);
   worldButton(scene, worldMenu, "MenuStartButton", h, {0, 0}, {0, 0}, {70, 280}, {340, 96}, "PLAY", palette::kNext);
@@ -161,6 +166,21 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
   auto& summary = next.addComponent<ChoiceSummary>();
   summary.text = &label(box(scene, "NextRunText", next.transform(), {0, 0}, {0, 0}, {18, 40}, {330, 44}), "", 22,
                         TextAlignment::MiddleLeft, colors::kText, true);
+
+  // A tip, another each time home shows, revealed a moment after the rest.
+  GameObject& tip = addHomeWidget(parts, "HomeTip", 84);
+  paint(tip, palette::kCard, 0.88f, 16).raycastTarget = false;
+  Text& tipText = label(box(scene, "HomeTipText", tip.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {330, 70}), "",
+                        19, TextAlignment::MiddleCenter, colors::kText);
+  auto& tips = tip.addComponent<XPRandomText>();
+  tips.theTextLabel = &tipText;
+  tips.texts = {"Let go of every trick before the wheels touch down.", "Every 150 points is a coin, 50 a run at most.",
+                "Balance forgives landings without a trick.", "The Snow pipe is bigger: more air, more points.",
+                "Enter buys what is on show; Escape goes back."};
+  next.setActive(false);
+  tip.setActive(false);
+  auto& reveal = h.gameObject().addComponent<XPSHowHideWithDelay>();
+  reveal.delays = {{&next, 0.4f}, {&tip, 0.0f}};
 }
 
 void buildRiderStep(Scene& scene, MainMenuParts& parts, Transform& root) {

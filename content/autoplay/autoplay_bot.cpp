@@ -148,6 +148,9 @@ class AutoplayBot : public InputSource {
     if (now_ >= menuWait_) pilot_.step(world, input, rng_, now_);
   }
 
+  /// From the game-over panel it goes shopping now and then; otherwise it rides again, mostly
+  /// with R, straight back into the game scene, now and then with the panel's Restart, the way
+  /// through the loading scene and the ad pass.
   void gameOver(InputSystem& input) {
     if (!UiKit::isShown("Win", "WinMenu")) return;
     if (restartAt_ < 0) {
@@ -155,16 +158,21 @@ class AutoplayBot : public InputSource {
       // After the first run and every third one after it, it goes shopping instead of riding
       // again at once.
       toMenu_ = gameOvers_++ % 3 == 0;
+      restartWithButton_ = rng_.value() < 0.3f;
     }
     if (now_ >= restartAt_ && toMenu_) {
       input.sendUiCommand({UiCommand::Kind::Click, "MainMenuButton"});
       toMenu_ = false;
       restartAt_ = now_ + 5;
     } else if (now_ >= restartAt_ && !restartSent_) {
-      input.pressKey(KeyCode::R);
+      if (restartWithButton_) {
+        input.sendUiCommand({UiCommand::Kind::Click, "RestartButton"});
+      } else {
+        input.pressKey(KeyCode::R);
+      }
       restartSent_ = true;
     } else if (restartSent_) {
-      input.releaseKey(KeyCode::R);
+      if (!restartWithButton_) input.releaseKey(KeyCode::R);
       restartSent_ = false;
       restartAt_ = now_ + 5;
     }
@@ -188,9 +196,25 @@ class AutoplayBot : public InputSource {
     return plans().front();
   }
 
+  struct LandingMeasures {
+    float forwardDot = 0;
+    float upDot = 0;
+  };
+
+  /// Well inside the tolerances, as a careful rider keeps.
+  bool landsClean(const ScooterController& rider, int frames, int holdFrames, SpeedStep step) const {
+    const LandingMeasures m = measuresAfter(rider, frames, holdFrames, step);
+    return m.forwardDot < 0.82f && m.upDot < -0.42f;
+  }
+  /// Well outside them: a landing that surely fails.
+  bool landsBadly(const ScooterController& rider, int frames, int holdFrames, SpeedStep step) const {
+    const LandingMeasures m = measuresAfter(rider, frames, holdFrames, step);
+    return m.forwardDot > 0.97f || m.upDot > -0.1f;
+  }
+
   /// The rider's landing measures if the rotation coasted for `frames` more frames from now,
   /// with the trick held for the first `holdFrames` of them.
-  bool landsClean(const ScooterController& rider, int frames, int holdFrames, SpeedStep step) const {
+  LandingMeasures measuresAfter(const ScooterController& rider, int frames, int holdFrames, SpeedStep step) const {
     float vertical = rider.currentRotateSpeedVertical;
     float horizontal = rider.currentRotateSpeedHorizontal;
     float flip = 0, spin = 0;
@@ -210,14 +234,14 @@ class AutoplayBot : public InputSource {
     const Transform& self = rider.transform();
     const Quat later = self.rotation() * angleAxis(flip, axes::forward) * angleAxis(spin, axes::up);
     const Transform& carrier = rider.mainController ? rider.mainController->transform() : self;
-    const float forwardDot = std::fabs(glm::dot(carrier.forward(), later * axes::forward));
-    const float upDot = glm::dot(carrier.up(), later * axes::up);
-    // A margin inside the tolerances, as a careful rider keeps.
-    return forwardDot < 0.82f && upDot < -0.42f;
+    return {std::fabs(glm::dot(carrier.forward(), later * axes::forward)), glm::dot(carrier.up(), later * axes::up)};
   }
 
   void ride(InputSystem& input, const XPGameManager& game, const ScooterController& rider, const SkaterMotor& motor) {
     if (!rider.inAir) {
+      // The motor flags the landing after the rider's own frame, so the rider judges it a frame
+      // later: whatever is still held must stay held until then.
+      if (rider.prevWasInAir) return;
       if (wasInAir_) releaseAll(input);
       wasInAir_ = false;
       return;
@@ -229,6 +253,7 @@ class AutoplayBot : public InputSource {
       startAt_ = now_ + rng_.range(0.04f, 0.15f);
       // Each jump of a run is a little riskier than the last, so runs end now and then.
       misjudge_ = rng_.value() < 0.06f + 0.02f * float(jumpsThisRun_);
+      misjudgedHoldThrough_ = rng_.value() < 0.5f;
       ++jumpsThisRun_;
       done_ = false;
     }
@@ -257,23 +282,33 @@ class AutoplayBot : public InputSource {
       mouseHeld_ = true;
     }
     press(input, plan_->key);
-    // Hold as long as a clean landing still follows (every held frame scores); a rider that
-    // misjudges holds on to the end.
-    int best = -1;
     if (misjudge_) {
-      best = framesLeft;
-    } else {
-      for (int hold = framesLeft; hold >= 0; hold -= 2) {
-        if (landsClean(rider, framesLeft, hold, plan_->trick->step)) {
-          best = hold;
-          break;
-        }
+      misjudgedRelease(input, rider, framesLeft);
+      return;
+    }
+    // Hold as long as a clean landing still follows (every held frame scores).
+    int best = -1;
+    for (int hold = framesLeft; hold >= 0; hold -= 2) {
+      if (landsClean(rider, framesLeft, hold, plan_->trick->step)) {
+        best = hold;
+        break;
       }
     }
     if (best <= 1) {
       releaseAll(input);
       done_ = true;
     }
+  }
+
+  /// A rider who misjudges either hangs on to the trick into the landing, which fails it, or lets
+  /// go at a moment the rotation does not come round from (and hangs on when no such moment
+  /// comes). Which is drawn once per jump: a fixed choice would land every jump of a height row
+  /// the same way.
+  void misjudgedRelease(InputSystem& input, const ScooterController& rider, int framesLeft) {
+    if (misjudgedHoldThrough_) return;  // released once the landing is judged
+    if (!landsBadly(rider, framesLeft, 0, plan_->trick->step)) return;
+    releaseAll(input);
+    done_ = true;
   }
 
   Rng rng_;
@@ -287,11 +322,13 @@ class AutoplayBot : public InputSource {
   int gameOvers_ = 0;
   double restartAt_ = -1;
   bool restartSent_ = false;
+  bool restartWithButton_ = false;
   bool wasInAir_ = false;
   AirClock clock_;
   const TrickPlan* plan_ = nullptr;
   double startAt_ = 0;
   bool misjudge_ = false;
+  bool misjudgedHoldThrough_ = false;
   bool done_ = false;
   int jumpsThisRun_ = 0;
 };

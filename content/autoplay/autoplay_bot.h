@@ -1,8 +1,10 @@
 #pragma once
 // A bot that plays the game through the input system, as a decent player would: on the ramp it
 // keeps its hands off the keys, in the air it holds a trick it owns and lets go when the
-// rotation will come round to a clean landing, now and then it misjudges and crashes, and it
-// rides again from the game-over panel. Seeded, so a run with the same seed plays the same.
+// rotation will come round to a clean landing; now and then (more often the longer a run lasts)
+// it misjudges, hanging on into the landing or letting go too late, and crashes; it rides again
+// from the game-over panel, mostly with R and now and then with the Restart button. Seeded, so a
+// run with the same seed plays the same.
 #include <cstdint>
 #include <memory>
 

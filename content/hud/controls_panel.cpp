@@ -22,7 +22,7 @@ using namespace ui;
 
 /// The desktop panel: its title, the mouse indicator and the stacked key hints.
 GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const TrickRow*>& tricks,
-                         UiKitButton* pauseButton, std::vector<GameObject*>& hints) {
+                         std::vector<GameObject*>& hints) {
   GameObject& desktop = box(scene, "DesktopControls", root, {0, 1}, {0, 1}, {20, -16}, {380, 330});
   paint(desktop, colors::kPanel, 0.5f, 14);
   label(box(scene, "ControlsTitle", desktop.transform(), {0, 0}, {0, 0}, {16, 8}, {200, 26}), "CONTROLS", 18,
@@ -53,7 +53,6 @@ GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const 
   auto& mac = desktop.addComponent<MacControlsUI>();
   mac.normal = &normal;
   mac.leftDown = &leftDown;
-  mac.pauseButton = pauseButton;
   return desktop;
 }
 
@@ -74,7 +73,7 @@ TrickControls buildTrickControls(Scene& scene, Transform& root, const ControlsSe
   TrickControls out;
   const std::vector<const TrickRow*> tricks = listedTricks();
   std::vector<GameObject*> hints;
-  GameObject& desktop = desktopPanel(scene, root, tricks, setup.pauseButton, hints);
+  GameObject& desktop = desktopPanel(scene, root, tricks, hints);
   out.desktop = &desktop;
 
   GameObject& touch = fill(scene, "TouchControls", root);

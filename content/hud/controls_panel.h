@@ -18,8 +18,6 @@ namespace hp::content {
 
 struct ControlsSetup {
   bool touch = false;
-  /// Escape presses it on the desktop.
-  UiKitButton* pauseButton = nullptr;
   XPUnlockManager* unlocks = nullptr;
 };
 

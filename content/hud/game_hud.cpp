@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_kit.h"
+#include "game/gameflow/run_keys.h"
 #include "game/gameflow/xp_ui_man.h"
 
 namespace hp::content {
@@ -35,6 +36,8 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   canvasObject.addComponent<Canvas>();
   Transform& root = canvasObject.transform();
   auto& hud = canvasObject.addComponent<XPUIMan>();
+  // Pause, ride again and leave from the keyboard, a pad or a phone's back button, on every build.
+  canvasObject.addComponent<RunKeys>();
   out.hud = &hud;
   hud._volume = &volume;
 
@@ -50,7 +53,6 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
 
   ControlsSetup controlsSetup;
   controlsSetup.touch = setup.touch;
-  controlsSetup.pauseButton = lines.pauseButton;
   controlsSetup.unlocks = setup.unlocks;
   const TrickControls controls = buildTrickControls(scene, root, controlsSetup);
   for (UiKitButton* button : controls.buttons) {
@@ -66,9 +68,11 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   out.tutorial = tutorial.panel;
   out.tutorialLogic = tutorial.logic;
 
-  hud.inGameUi = {lines.panel, controls.desktop, controls.touch, tutorial.panel};
+  // The grab hint sits outside the control panels on touch; it goes with the rest at the end.
+  hud.inGameUi = {lines.panel, controls.desktop, controls.touch, tutorial.panel,
+                  &controls.leftButtonInfo->gameObject()};
 
-  const GameOverPanel gameOver = buildGameOverPanel(scene, root, setup.touch);
+  const GameOverPanel gameOver = buildGameOverPanel(scene, root);
   hud.gameOverEffects = gameOver.effects;
   hud.GameOverTricksText = gameOver.tricks;
   hud.GameOverHeightText = gameOver.height;

@@ -43,7 +43,7 @@ GameObject& glowRings(Scene& scene, Transform& root) {
 
 }  // namespace
 
-GameOverPanel buildGameOverPanel(Scene& scene, Transform& root, bool touch) {
+GameOverPanel buildGameOverPanel(Scene& scene, Transform& root) {
   const GameSounds& sounds = gameSounds(scene.world());
   GameOverPanel out;
   out.effects = &glowRings(scene, root);
@@ -51,7 +51,6 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root, bool touch) {
   GameObject& win = fill(scene, "WinMenu", root);
   out.winMenu = &win;
   win.addComponent<UiKitElement>("Win", "WinMenu");
-  win.addComponent<RestartKey>();
   paint(fill(scene, "WinBackdrop", win.transform()), 0x000000, 0.35f);
   GameObject& panel = box(scene, "WinPanel", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 470});
   paint(panel, colors::kPanel, 0.92f, 22);
@@ -62,7 +61,8 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root, bool touch) {
     const char* caption;
     Text** field;
   };
-  const Row resultRows[] = {{"Tricks", "TRICKS", &out.tricks},
+  // The run counts its landings (every touchdown, with or without a trick), so the row says so.
+  const Row resultRows[] = {{"Tricks", "LANDINGS", &out.tricks},
                             {"Height", "BEST HEIGHT (M)", &out.height},
                             {"Score", "SCORE", &out.score},
                             {"Coins", "COINS", &out.coins}};
@@ -84,8 +84,13 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root, bool touch) {
          colors::kButtonAlt, [] {
            if (XPGameManager* g = game()) g->MainMenu();
          });
-  label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}),
-        touch ? "" : "Press R to ride again", 18, TextAlignment::MiddleCenter, colors::kMuted);
+  const std::string keys = "R: ride again    M: main menu";
+  Text& hint = label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}), keys, 18,
+                     TextAlignment::MiddleCenter, colors::kMuted);
+  auto& hintWords = hint.gameObject().addComponent<ControlsHint>();
+  hintWords.keyboard = keys;
+  hintWords.gamepad = "START or A: ride again    B: main menu";
+  hintWords.touch = "";  // the panel's own buttons say it
 
   // The results come in with a punch, the coins flash and the streak chime plays.
   auto& results = panel.addComponent<FeedbackPlayer>();

@@ -1,6 +1,6 @@
 #pragma once
 // The game over: rings of light pulsing out behind the results panel "WinMenu" (tricks, best
-// height, score and coins, restart and main menu, R to ride again), its feedbacks, and the
+// height, score and coins, restart and main menu, the keys that ride again or leave), its feedbacks, and the
 // "GameOverFeedbacks" sound the game manager plays by name.
 namespace hp {
 class FeedbackPlayer;
@@ -24,6 +24,6 @@ struct GameOverPanel {
   FeedbackPlayer* results = nullptr;
 };
 
-GameOverPanel buildGameOverPanel(Scene& scene, Transform& root, bool touch);
+GameOverPanel buildGameOverPanel(Scene& scene, Transform& root);
 
 }  // namespace hp::content

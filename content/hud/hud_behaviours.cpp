@@ -1,10 +1,10 @@
 #include "content/hud/hud_behaviours.h"
 
-#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/gameflow/control_scheme.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_tutorial.h"
 
@@ -39,16 +39,16 @@ void TutorialHighlight::onDisable() {
   if (highlight) highlight->setActive(false);
 }
 
-void RestartKey::update() {
-  if (restarted_ || !Input::getKeyDown(KeyCode::R)) return;
-  XPGameManager* manager = XPGameManager::instance.get();
-  if (!manager) {
-    Debug::warning("RestartKey: no game manager to restart");
-    return;
+void ControlsHint::update() {
+  auto* text = gameObject().getComponent<Text>();
+  if (!text) return;
+  const std::string* words = &keyboard;
+  switch (currentControlScheme()) {
+    case ControlScheme::Gamepad: words = &gamepad; break;
+    case ControlScheme::Touch: words = &touch; break;
+    case ControlScheme::Keyboard: break;
   }
-  restarted_ = true;
-  Debug::log("R pressed on the game-over panel: restarting");
-  manager->restartGame();
+  if (text->text() != *words) text->setText(*words);
 }
 
 }  // namespace hp::content

@@ -1,12 +1,16 @@
 #pragma once
 // Small behaviours of the game's screens: rows that close up when some are hidden, the pause
-// panel that follows the game's pause, and R restarting from the game-over panel.
+// panel that follows the game's pause, the tutorial's highlight, and hints in the words of the
+// controls in the player's hands.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace hp {
 class GameObject;
 class RectTransform;
+class Text;
 class XPTutorial;
 }  // namespace hp
 
@@ -41,13 +45,14 @@ class TutorialHighlight : public Component {
   void onDisable() override;
 };
 
-/// On the game-over panel: R restarts the run at once, as the Restart button does.
-class RestartKey : public Component {
+/// Sets the `Text` on its object to the words for the controls the player has now (a plugged-in
+/// pad, a touch build's buttons or the keyboard), following a pad that comes or goes.
+class ControlsHint : public Component {
  public:
+  std::string keyboard;
+  std::string gamepad;
+  std::string touch;
   void update() override;
-
- private:
-  bool restarted_ = false;
 };
 
 }  // namespace hp::content

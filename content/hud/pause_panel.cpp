@@ -40,11 +40,14 @@ GameObject& buildPausePanel(Scene& scene, Transform& root) {
     columnY[side] += 40;
   }
   const float keyY = std::max(columnY[0], columnY[1]) + 12;
-  keyRow(scene, card.transform(), "PauseKey_Pause", {36, keyY}, wide, "ESC", "Pause");
-  keyRow(scene, card.transform(), "PauseKey_Restart", {36, keyY + 40}, wide, "R",
-         "Ride again from the game-over panel");
+  keyRow(scene, card.transform(), "PauseKey_Pause", {36, keyY}, wide, "ESC", "Pause and resume");
+  keyRow(scene, card.transform(), "PauseKey_Restart", {36, keyY + 40}, wide, "R", "Ride again once the run is over");
+  keyRow(scene, card.transform(), "PauseKey_MainMenu", {36, keyY + 80}, wide, "M",
+         "Main menu, from here or the run's end");
+  keyRow(scene, card.transform(), "PauseKey_Gamepad", {36, keyY + 120}, wide, "GAMEPAD",
+         "Stick: tricks  A: grabs, ride again  START: pause  B: menu");
   // The card ends a margin below the buttons.
-  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 80 + 26 + 64 + 26;
+  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 160 + 26 + 64 + 26;
 
   button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
          [] {

@@ -46,6 +46,7 @@ TutorialPanel buildTutorialPanel(Scene& scene, Transform& root, GameObject& flip
   auto& logic = tutorial.addComponent<XPTutorial>();
   logic.info = &info;
   logic.infoToo = &verdict;
+  logic.banner = &infoBox;
   logic.button = &ring;
   logic.scoot = rider;
   logic.tutGoodFeedback = &soundFeedback(verdict.gameObject(), sounds.good);

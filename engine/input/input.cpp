@@ -186,6 +186,7 @@ bool isPointerOverUI() { return system().isPointerOverUI(); }
 void setPointerOverUI(bool over) { system().setPointerOverUI(over); }
 const std::vector<Touch>& touches() { return system().touches(); }
 int touchCount() { return static_cast<int>(system().touches().size()); }
+bool gamepadConnected() { return system().gamepadCount() > 0; }
 void pressKey(KeyCode key) { system().pressKey(key); }
 void releaseKey(KeyCode key) { system().releaseKey(key); }
 void pressMouseButton(int button) { system().pressMouseButton(button); }

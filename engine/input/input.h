@@ -102,6 +102,11 @@ class InputSystem : public System {
   void setPointerOverUI(bool over) { state_.pointerOverUI = over; }
   bool isPointerOverUI() const { return state_.pointerOverUI; }
 
+  /// How many gamepads are plugged in; the platform says so as they come and go. Screens that
+  /// name controls name the pad's while one is there.
+  void setGamepadCount(int count) { gamepads_ = count < 0 ? 0 : count; }
+  int gamepadCount() const { return gamepads_; }
+
   /// The UI event system's receiver of replayed button presses and clicks.
   void setUiCommandHandler(UiCommandHandler handler) { uiHandler_ = std::move(handler); }
   void clearUiCommandHandler() { uiHandler_ = nullptr; }
@@ -128,6 +133,7 @@ class InputSystem : public System {
   std::vector<std::shared_ptr<InputSource>> sources_;
   UiCommandHandler uiHandler_;
   std::int64_t framesApplied_ = 0;
+  int gamepads_ = 0;
 };
 
 /// Static facade over the current world's input.
@@ -145,6 +151,8 @@ bool isPointerOverUI();
 void setPointerOverUI(bool over);
 const std::vector<Touch>& touches();
 int touchCount();
+/// A gamepad is plugged in.
+bool gamepadConnected();
 
 // Driving input by hand (tests, tools); takes effect next frame.
 void pressKey(KeyCode key);

@@ -137,6 +137,7 @@ void XPGameManager::EndGame() {
     // Booked now, not when the panel comes up: a player who leaves or rides again during the
     // wait keeps the run's coins and its leaderboard entry.
     bookRun();
+    runOver_ = true;
     startRoutine(iGameOver());
   }
   isPlaying = false;
@@ -173,15 +174,37 @@ void XPGameManager::postGameCenter() {
   Services::gameServices().reportScore(static_cast<std::int64_t>(score), "scoreboard");
 }
 
-void XPGameManager::restartGame() {
-  if (auto* loader = gameObject().getComponent<XPButtonLoadScene>()) {
-    loader->onPress();
-  } else {
-    Debug::error(gameObject().name() + ": no scene-change button on the game manager's object to restart with");
+bool XPGameManager::beginLeaving(const char* how) {
+  if (leaving_) {
+    Debug::log(std::string("Already leaving the run; ") + how + " ignored");
+    return false;
   }
+  leaving_ = true;
+  return true;
+}
+
+void XPGameManager::restartGame() {
+  auto* loader = gameObject().getComponent<XPButtonLoadScene>();
+  if (!loader) {
+    Debug::error(gameObject().name() + ": no scene-change button on the game manager's object to restart with");
+    return;
+  }
+  if (!beginLeaving("restart")) return;
+  loader->onPress();
+}
+
+void XPGameManager::RideAgain() {
+  if (!beginLeaving("ride again")) return;
+  const std::string scene = gameObject().scene().name();
+  Debug::log("Riding again: reloading " + scene);
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->killFeedbacks();
+  Time::setTimeScale(1.0f);
+  XPSettings::CurrentLevelToLoad = scene;
+  Scenes::loadScene(scene);
 }
 
 void XPGameManager::MainMenu() {
+  if (!beginLeaving("main menu")) return;
   if (XPUIMan* hud = XPUIMan::instance.get()) hud->killFeedbacks();
   Time::setTimeScale(1.0f);
   XPSettings::CurrentLevelToLoad = "MainMenu";

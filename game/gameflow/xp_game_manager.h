@@ -54,8 +54,14 @@ class XPGameManager : public Component {
   void SetInGameQuality();
   void EndTutorialAndStartGame();
   void postGameCenter();
+  /// The panel's Restart: through the scene-change button, the loading scene and the ad pass.
   void restartGame();
+  /// Rides again at once: reloads this game scene directly, without the loading scenes or an
+  /// advertisement, so the next run is under way within a few frames (R, a pad's start or south).
+  void RideAgain();
   void MainMenu();
+  /// The run has ended in a crash; its game over is under way or shown.
+  bool runIsOver() const { return runOver_; }
   Routine iGameOver();
 
   /// Coins a run's score earns: one per `XPSettings::ScoreToCoinsDivide` points, at most 50.
@@ -69,6 +75,12 @@ class XPGameManager : public Component {
  private:
   /// Stores the run's coins and reports its score, the moment the run ends.
   void bookRun();
+  /// The first way out of the run wins; a second request in the same scene (R and the Restart
+  /// button in one frame, say) is logged and ignored.
+  bool beginLeaving(const char* how);
+
+  bool runOver_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace hp

@@ -4,6 +4,7 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
+#include "game/gameflow/control_scheme.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/ride/scooter_controller.h"
@@ -51,8 +52,24 @@ void XPTutorial::start() {
   }
   if (info) info->gameObject().setActive(true);
   if (infoToo) infoToo->gameObject().setActive(true);
-  setText(info, "TUTORIAL: Hold Button on right to flip your player.");
+  showInstruction();
   setCrashProtection(true);
+}
+
+void XPTutorial::update() {
+  // A pad plugged in (or pulled out) mid-tutorial changes the words at once.
+  if (runTutorial) showInstruction();
+}
+
+void XPTutorial::showInstruction() {
+  std::string wanted = flipInstruction(currentControlScheme());
+  if (info && info->text() != wanted) info->setText(std::move(wanted));
+}
+
+void XPTutorial::verdict(const std::string& text, const Color& color) {
+  if (!infoToo) return;
+  infoToo->color = color;
+  infoToo->setText(text);
 }
 
 void XPTutorial::setCrashProtection(bool on) {
@@ -68,14 +85,17 @@ void XPTutorial::PlayerLanded(bool success) {
   if (success) {
     ++successJumps;
     play(tutGoodFeedback);
-    setText(infoToo, "Good");
+    verdict("Good", goodColor);
   } else {
     successJumps = 0;
     play(tutBadFeedback);
-    setText(infoToo, "WRONG!");
+    verdict("WRONG!", wrongColor);
   }
   if (successJumps != 4) return;
   setText(info, "");
+  // No empty banner stays behind; the last "Good" is read, then goes too.
+  if (banner) banner->setActive(false);
+  startRoutine(clearVerdict());
   runTutorial = false;
   setCrashProtection(false);
   if (XPGameManager* game = XPGameManager::instance.get()) {
@@ -83,6 +103,11 @@ void XPTutorial::PlayerLanded(bool success) {
   } else {
     Debug::warning("XPTutorial: no game manager to store the finished tutorial");
   }
+}
+
+Routine XPTutorial::clearVerdict() {
+  co_await wait(verdictLingers);
+  if (infoToo) infoToo->gameObject().setActive(false);
 }
 
 }  // namespace hp

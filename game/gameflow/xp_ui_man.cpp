@@ -75,6 +75,13 @@ void XPUIMan::UpdateStreak() { playAndSet(scoreMini, "Streak x2 Points!!!"); }
 
 void XPUIMan::UpdateInfoBig(const std::string& t) { playAndSet(infoBig, t); }
 
+void XPUIMan::ClearRunMessages() {
+  for (const Ref<AnimatedText>& line : {infoOne, infoBig, scoreMini}) {
+    if (line) line->setText("");
+  }
+  setText(littleScore, "");
+}
+
 void XPUIMan::ShowGameUI(bool show) {
   const bool mobile = touchBuild();
   setActive(mobile ? macButtons : mobileButtons, false);

@@ -62,6 +62,9 @@ class XPUIMan : public Component {
   void UpdatePlusScore(const std::string& t);
   void UpdateStreak();
   void UpdateInfoBig(const std::string& t);
+  /// The crash: the trick line, the jump's points and the messages go, so nothing claims a trick
+  /// over the fallen rider.
+  void ClearRunMessages();
   void ShowGameUI(bool show);
   void ShowLeftButtonInfo();
   void ShowTutorial();

@@ -1,13 +1,12 @@
 #pragma once
-// The desktop companion of the heads-up display: an indicator for the mouse modifier, and
-// Escape pressing the pause button.
+// The desktop companion of the heads-up display: an indicator for the mouse modifier. (Escape,
+// which pauses and resumes on every build, is `RunKeys`'.)
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace hp {
 
 class GameObject;
-class UiKitButton;
 
 class MacControlsUI : public Component {
  public:
@@ -15,12 +14,8 @@ class MacControlsUI : public Component {
   Ref<GameObject> normal;
   /// Shown while it is.
   Ref<GameObject> leftDown;
-  Ref<UiKitButton> pauseButton;
 
   void update() override;
-
- private:
-  bool warnedNoPause_ = false;
 };
 
 }  // namespace hp

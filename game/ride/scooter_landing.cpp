@@ -171,6 +171,7 @@ void ScooterController::crash() {
   }
 
   if (mainController) mainController->setActive(false);
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->ClearRunMessages();
   if (XPCamManager* cam = XPCamManager::instance.get()) {
     cam->CameraStopTracking();
   } else {

@@ -1,14 +1,16 @@
 #pragma once
 // A gamepad plays with the keyboard's actions: left stick and d-pad are the arrows, the south
-// button is the mouse modifier (the primary button), start is Escape. The mapper turns pad
-// state changes into the matching press and release calls, once per change.
+// button is the mouse modifier (the primary button), start is Escape. Its buttons are also keys
+// of their own (PadSouth, PadEast, PadStart, PadBack), so the panels can answer a pad as a pad:
+// start or south rides again once a run is over, east or back leaves. The mapper turns pad state
+// changes into the matching press and release calls, once per change.
 #include <array>
 
 #include "engine/input/input.h"
 
 namespace hp::platform {
 
-enum class PadButton { South, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+enum class PadButton { South, East, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight };
 enum class PadAxis { LeftX, LeftY };
 
 class GamepadMapper {
@@ -23,12 +25,12 @@ class GamepadMapper {
   void releaseAll(InputSystem& input);
 
  private:
-  enum Action { Up, Down, Left, Right, Modifier, Escape, ActionCount };
+  enum Action { Up, Down, Left, Right, Modifier, Escape, South, East, Start, Back, ActionCount };
   void sync(InputSystem& input);
 
   std::array<bool, 4> dpad_{};   // up, down, left, right
   std::array<bool, 4> stick_{};  // up, down, left, right
-  bool south_ = false, start_ = false;
+  bool south_ = false, east_ = false, start_ = false, back_ = false;
   std::array<bool, ActionCount> sent_{};
 };
 

@@ -32,7 +32,9 @@ int mouseButtonIndex(Uint8 sdlButton) {
 bool padButton(Uint8 sdlButton, PadButton& out) {
   switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_A: out = PadButton::South; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = PadButton::East; return true;
     case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DpadUp; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DpadDown; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DpadLeft; return true;
@@ -77,6 +79,7 @@ bool SdlInput::handle(const SDL_Event& e, InputSystem& input, const SurfaceSize&
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
         const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
         controllers_[id] = pad;
+        input.setGamepadCount(int(controllers_.size()));
         Debug::log(std::string("Gamepad connected: ") +
                    (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed"));
       }
@@ -87,6 +90,7 @@ bool SdlInput::handle(const SDL_Event& e, InputSystem& input, const SurfaceSize&
       if (it != controllers_.end()) {
         SDL_GameControllerClose(it->second);
         controllers_.erase(it);
+        input.setGamepadCount(int(controllers_.size()));
         pad_.releaseAll(input);
         Debug::log("Gamepad disconnected");
       }

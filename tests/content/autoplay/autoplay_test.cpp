@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "content/autoplay/autoplay_bot.h"
+#include "content/places/place_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
@@ -28,13 +31,14 @@ class AutoplayRuns : public GameScenesTest {
  protected:
   /// Plays `frames` frames from the game's start with the bot; the results of every run whose
   /// game-over panel came up.
-  std::vector<RunResult> play(std::uint64_t seed, int frames) {
+  std::vector<RunResult> play(std::uint64_t seed, int frames, const std::string& place = "City") {
     spent = 0;
     purchases.clear();
     const auto counting = QuorvelStudio::AAAMenu::balanceMoved.subscribe([this](std::int64_t delta) {
       if (delta < 0) spent -= delta;
     });
     registerScenes();
+    Prefs::setString("AAA_Places_SelectedMenuItem", place);
     world->get<InputSystem>().addSource(content::makeAutoplayBot(seed));
     EXPECT_TRUE(content::startGame(*world));
     std::vector<RunResult> runs;
@@ -92,6 +96,17 @@ TEST_F(AutoplayRuns, WithCoinsInTheBankTheBotShopsInTheMenuAndRidesWhatItBought)
   };
   EXPECT_TRUE(owned("Horizontal")) << "the cheapest trick is the first thing it buys";
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(AutoplayRuns, TheBotCrashesNowAndThenOnEveryPlace) {
+  for (const content::Place& place : content::allPlaces()) {
+    SCOPED_TRACE(place.level.levelName);
+    world = std::make_unique<World>(3);
+    const std::vector<RunResult> runs = play(3, 60 * 120, place.level.levelName);
+    std::printf("%s: %zu runs in two minutes\n", place.level.levelName.c_str(), runs.size());
+    EXPECT_GE(runs.size(), 2u) << "attract mode and the soaks see this place's game over";
+    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

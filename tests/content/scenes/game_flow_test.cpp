@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -114,27 +116,73 @@ TEST_F(GameFlow, ThePauseButtonAndEscapePauseAndThePanelListsTheKeys) {
   frames(3);
   Input::releaseKey(KeyCode::Escape);
   frame();
-  EXPECT_TRUE(game.isPaused);
+  EXPECT_TRUE(game.isPaused) << "held for three frames, it toggles once";
+  EXPECT_TRUE(shown("PauseKey_MainMenu"));
 }
 
-TEST_F(GameFlow, AfterACrashTheResultsShowAndRRidesAgain) {
+TEST_F(GameFlow, EscapeTogglesThePauseOnEveryBuild) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "desktop");
+    world = std::make_unique<World>(1);
+    XPGameManager& game = enterGame(touch);
+    for (bool paused : {true, false}) {
+      Input::pressKey(KeyCode::Escape);
+      frame();
+      Input::releaseKey(KeyCode::Escape);
+      frame();
+      EXPECT_EQ(game.isPaused, paused);
+      EXPECT_EQ(shown("PausePanel"), paused);
+    }
+  }
+}
+
+TEST_F(GameFlow, AfterACrashTheResultsShowAndTheRestartButtonGoesThroughTheAdPass) {
   XPGameManager& game = enterGame();
   game.EndGame();
-  frames(3 * 60 + 5);
-  EXPECT_TRUE(UiKit::isShown("Win", "WinMenu"));
-  frames(60);
+  frames(3 * 60 + 1);
+  ASSERT_TRUE(UiKit::isShown("Win", "WinMenu"));
+  // The results are there as soon as the panel is.
   EXPECT_EQ(object("GameOverScoreText")->getComponent<Text>()->text(), "0");
   EXPECT_EQ(object("GameOverCoinsText")->getComponent<Text>()->text(), "0");
   EXPECT_FALSE(shown("InGameUI"));
-  Input::pressKey(KeyCode::R);
-  frame();
-  Input::releaseKey(KeyCode::R);
+  EXPECT_FALSE(shown("LeftButtonInfo"));
+  ASSERT_TRUE(ui().click("RestartButton"));
   ASSERT_TRUE(runUntilScene("Ads", content::kLoadFrames + 5));
   EXPECT_EQ(XPSettings::CurrentLevelToLoad, "BuildLevel1");
   ASSERT_TRUE(runUntilScene("BuildLevel1", 200));
   frames(2);
   EXPECT_TRUE(shown("InGameUI"));
   EXPECT_FALSE(UiKit::isShown("Win", "WinMenu"));
+}
+
+TEST_F(GameFlow, RRidesAgainWithinASecondEvenBeforeThePanelShows) {
+  // From the key to the next run's rider moving along the ramp, counted in frames of game time.
+  Prefs::setInt("AAA_Tutorial", 0);
+  XPGameManager& game = enterGame();
+  game.EndGame();
+  frames(30);  // the crash has just happened: the panel is still seconds away
+  ASSERT_FALSE(UiKit::isShown("Win", "WinMenu"));
+  const Ref<XPGameManager> ended = &game;
+  Input::pressKey(KeyCode::R);
+  int framesToRide = 0;
+  Vec3 last{};
+  bool seen = false;
+  for (; framesToRide < 600; ++framesToRide) {
+    frame();
+    if (framesToRide == 0) Input::releaseKey(KeyCode::R);
+    XPGameManager* next = XPGameManager::instance.get();
+    GameObject* rider = object("Player");
+    if (ended || !next || !next->isPlaying || !rider) continue;
+    const Vec3 now = rider->transform().position();
+    if (seen && now != last) break;
+    last = now;
+    seen = true;
+  }
+  std::printf("frames from R to the rider moving: %d\n", framesToRide + 1);
+  EXPECT_LT(framesToRide + 1, 60) << "under one second of game time";
+  EXPECT_EQ(activeScene(), "BuildLevel1");
+  EXPECT_EQ(log.count("Loaded scene LoaderStart") + log.count("Loaded scene Ads"), 0);
+  EXPECT_TRUE(shown("InGameUI"));
 }
 
 TEST_F(GameFlow, HoldingWFromTheRampEndsTheRunAtTheFirstLanding) {

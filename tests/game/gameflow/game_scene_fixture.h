@@ -26,6 +26,7 @@
 #include "game/frontend/xp_button_load_scene.h"
 #include "game/frontend/xp_loader.h"
 #include "game/gameflow/number_format.h"
+#include "game/gameflow/run_keys.h"
 #include "game/gameflow/xp_cam_manager.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -147,6 +148,7 @@ inline void buildGameScene(const GameSceneOptions& options, std::shared_ptr<Feed
   winMenu.addComponent<UiKitElement>("Win", "WinMenu");
   winMenu.setActive(false);
 
+  GameObject::create("RunKeys").addComponent<RunKeys>();
   GameObject& tutorial = GameObject::create("Tutorial");
   GameObject& managerObject = GameObject::create("GameManager");
   auto& manager = managerObject.addComponent<XPGameManager>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/feedback/feedback_player.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
@@ -45,6 +46,7 @@ class TutorialTest : public WorldTest {
     tutorial = &tutorialObject.addComponent<XPTutorial>();
     tutorial->info = &text("Info");
     tutorial->infoToo = &text("InfoToo");
+    tutorial->banner = &make("Banner");
     GameObject& button = make("Flip button highlight");
     highlight = &button.addComponent<TweenAnimation>();
     highlight->kind = TweenAnimationKind::PunchScale;
@@ -92,7 +94,7 @@ class TutorialTest : public WorldTest {
 TEST_F(TutorialTest, TheFirstFrameShowsTheInstructionAndProtectsTheRider) {
   EXPECT_TRUE(tutorial->info->gameObject().activeSelf());
   EXPECT_TRUE(tutorial->infoToo->gameObject().activeSelf());
-  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold Button on right to flip your player.");
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W to flip your player.");
   EXPECT_TRUE(rider->cantDieCheatMode);
   EXPECT_TRUE(highlight->isPlaying());
   EXPECT_TRUE(tutorial->runTutorial);
@@ -119,12 +121,35 @@ TEST_F(TutorialTest, FourGoodLandingsInARowEndItAndABadOneStartsTheCountAgain) {
   EXPECT_EQ(goodPlays, 6);
   EXPECT_EQ(badPlays, 1);
   EXPECT_EQ(tutorial->info->text(), "");
+  EXPECT_FALSE(tutorial->banner->activeSelf()) << "no empty banner stays on screen";
   EXPECT_EQ(Prefs::getInt("AAA_Tutorial", -1), 0);
 
   land(false);  // the tutorial is done: later landings change nothing here
   EXPECT_EQ(tutorial->infoToo->text(), "Good");
   EXPECT_EQ(badPlays, 1);
   EXPECT_FALSE(rider->cantDieCheatMode);
+  EXPECT_TRUE(tutorial->infoToo->gameObject().activeSelf());
+  frames(int(tutorial->verdictLingers * 60) + 1);
+  EXPECT_FALSE(tutorial->infoToo->gameObject().activeSelf()) << "the last verdict goes a moment later";
+}
+
+TEST_F(TutorialTest, VerdictsAreGreenOrRed) {
+  land(true);
+  EXPECT_EQ(tutorial->infoToo->color, tutorial->goodColor);
+  land(false);
+  EXPECT_EQ(tutorial->infoToo->text(), "WRONG!");
+  EXPECT_EQ(tutorial->infoToo->color, tutorial->wrongColor);
+  EXPECT_NE(tutorial->goodColor, tutorial->wrongColor);
+}
+
+TEST_F(TutorialTest, TheInstructionNamesTheControlsInTheHands) {
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W to flip your player.");
+  Input::system().setGamepadCount(1);
+  frame();
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold Up on the stick or d-pad to flip your player.");
+  game->isMobile = true;
+  frame();
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold the Flip button on the right to flip your player.");
 }
 
 TEST_F(TutorialTest, ItListensOnlyWhileEnabledAndOnlyOnce) {

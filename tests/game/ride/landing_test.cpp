@@ -388,6 +388,23 @@ TEST_F(Landing, CrashLeavesDebrisAtTheBodyAndEndsTheRun) {
   EXPECT_EQ(feedbackPlays["crash"], 1);
 }
 
+TEST_F(Landing, TheCrashClearsTheTrickLineAndTheStreak) {
+  frame();
+  takeOff();
+  press(KeyCode::S);
+  frames(10);
+  rider->tricksInRow = 1;
+  frame();
+  ASSERT_EQ(infoOne->text(), "SUPERMAN");
+  ASSERT_EQ(scoreMini->text(), "Streak x2 Points!!!");
+  touchDown();  // still holding S
+  frame();
+  ASSERT_TRUE(crashed());
+  EXPECT_EQ(infoOne->text(), "");
+  EXPECT_EQ(scoreMini->text(), "");
+  EXPECT_EQ(littleScore->text(), "");
+}
+
 TEST_F(Landing, AfterACrashNoFrameChangesScoreHeightOrRider) {
   frame();
   takeOff();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
-#include "engine/ui/ui_kit.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/ride/mac_controls_ui.h"
 #include "tests/support/log_capture.h"
@@ -20,14 +18,8 @@ class MacControlsTest : public test::WorldTest {
     controls = &panel.addComponent<MacControlsUI>();
     normal = &make("Normal", &panel.transform());
     leftDown = &make("LeftDown", &panel.transform());
-    GameObject& pause = make("Pause", &panel.transform());
-    pause.addComponent<Button>().onClick.subscribe([this] {
-      ++clicks;
-      game->TogglePause();
-    });
     controls->normal = normal;
     controls->leftDown = leftDown;
-    controls->pauseButton = &pause.addComponent<UiKitButton>();
   }
   bool modifierShown() const { return leftDown->activeSelf() && !normal->activeSelf(); }
 
@@ -35,7 +27,6 @@ class MacControlsTest : public test::WorldTest {
   MacControlsUI* controls = nullptr;
   GameObject* normal = nullptr;
   GameObject* leftDown = nullptr;
-  int clicks = 0;
 };
 
 TEST_F(MacControlsTest, SpaceTapShowsTheModifierForOneFrameAndTheMouseWhileHeld) {
@@ -54,20 +45,6 @@ TEST_F(MacControlsTest, SpaceTapShowsTheModifierForOneFrameAndTheMouseWhileHeld)
   Input::releaseMouseButton(0);
   frame();
   EXPECT_FALSE(modifierShown());
-}
-
-TEST_F(MacControlsTest, HoldingEscapeThroughThePauseClicksOnce) {
-  frame();
-  Input::pressKey(KeyCode::Escape);
-  frames(20);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(game->isPaused);
-  Input::releaseKey(KeyCode::Escape);
-  frame();
-  Input::pressKey(KeyCode::Escape);
-  frames(5);
-  EXPECT_EQ(clicks, 1);  // Escape never resumes
-  EXPECT_TRUE(game->isPaused);
 }
 
 }  // namespace

@@ -27,11 +27,19 @@ TEST_F(GamepadMapperTest, PadButtonsPlayTheKeyboardsActions) {
   EXPECT_TRUE(input().getKey(KeyCode::LeftArrow));
   EXPECT_TRUE(input().getMouseButton(0)) << "south button is the mouse modifier";
   EXPECT_TRUE(input().getKeyDown(KeyCode::Escape));
+  // And each button as a pad's own, for the panels.
+  EXPECT_TRUE(input().getKeyDown(KeyCode::PadSouth));
+  EXPECT_TRUE(input().getKeyDown(KeyCode::PadStart));
   pad.button(PadButton::DpadLeft, false, input());
   pad.button(PadButton::South, false, input());
+  pad.button(PadButton::East, true, input());
+  pad.button(PadButton::Back, true, input());
   frame();
   EXPECT_FALSE(input().getKey(KeyCode::LeftArrow));
   EXPECT_TRUE(input().getMouseButtonUp(0));
+  EXPECT_TRUE(input().getKeyUp(KeyCode::PadSouth));
+  EXPECT_TRUE(input().getKeyDown(KeyCode::PadEast));
+  EXPECT_TRUE(input().getKeyDown(KeyCode::PadBack));
 }
 
 TEST_F(GamepadMapperTest, StickPressesOnceAcrossTheThresholdAndReleasesOnReturn) {

@@ -23,6 +23,7 @@ TEST(SdlKeys, TheGameKeysMapAndOthersAreNone) {
                         {SDLK_LEFT, KeyCode::LeftArrow},
                         {SDLK_SPACE, KeyCode::Space},
                         {SDLK_ESCAPE, KeyCode::Escape},
+                        {SDLK_AC_BACK, KeyCode::Escape},
                         {SDLK_KP_ENTER, KeyCode::Return},
                         {SDLK_RSHIFT, KeyCode::RightShift},
                         {SDLK_F13, KeyCode::None},

@@ -2,6 +2,11 @@
 // Wall-clock time, replaceable so tests and replays can set the date.
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/time.h"
 
 namespace hp {
 
@@ -35,6 +40,29 @@ class ManualClock : public ClockSource {
   WallTime now_;
   std::chrono::seconds offset_;
 };
+
+/// A clock that starts at a given moment and moves on with the world's frames (its real time
+/// since start-up, one frame time per frame in the fixed-step runners), so a run sees the same
+/// dates on every machine however fast it goes. The local offset is the system time zone's.
+class FrameClock : public ClockSource {
+ public:
+  FrameClock(WallTime start, const TimeState& time) : start_(start), time_(time) {}
+  WallTime utcNow() const override;
+  std::chrono::seconds utcOffset(WallTime at) const override { return system_.utcOffset(at); }
+
+ private:
+  WallTime start_;
+  const TimeState& time_;
+  SystemClock system_;
+};
+
+/// Parses "YYYY-MM-DDTHH:MM:SS" (a space may stand for the T; fractions of a second are
+/// allowed) followed by "Z", "+HH:MM", "-HH:MM" or "+HHMM"; without a zone the time is read
+/// in the system time zone. Empty when the text is not such a time, or not one of the years
+/// 1900 to 2200.
+std::optional<WallTime> parseIsoTime(std::string_view text);
+/// "YYYY-MM-DDTHH:MM:SSZ" of a UTC time, to the second.
+std::string formatIsoUtc(WallTime time);
 
 namespace Clock {
 WallTime utcNow();

@@ -73,6 +73,16 @@ void World::runPhase(FramePhase phase) {
 void World::step(double unscaledDeltaTime) {
   makeCurrent();
   if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+  // A suspension asked for during a frame takes hold at the start of the next, so every frame
+  // is wholly one kind or the other.
+  if (suspended_ != suspendWanted_) {
+    suspended_ = suspendWanted_;
+    dispatchPause();
+  }
+  if (suspended_) {
+    stepSuspended(unscaledDeltaTime);
+    return;
+  }
   time_.frameCount += 1;
   time_.unscaledDeltaTime = unscaledDeltaTime;
   time_.deltaTime = std::min(unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
@@ -102,6 +112,23 @@ void World::step(double unscaledDeltaTime) {
   sceneManager_.endOfFrame();
   runPhase(FramePhase::EndOfFrame);
 
+  if (quitRequested_ && !quitDispatched_) {
+    quitDispatched_ = true;
+    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+  }
+}
+
+void World::stepSuspended(double unscaledDeltaTime) {
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = unscaledDeltaTime;
+  time_.deltaTime = 0;
+  time_.realtimeSinceStartup += unscaledDeltaTime;
+  // Input reaches the interruption's own screen (and replays go on counting frames); the
+  // screen is drawn; what the interruption destroys goes. Nothing of the game moves.
+  runPhase(FramePhase::Input);
+  runPhase(FramePhase::Render);
+  processDestroys();
+  runPhase(FramePhase::EndOfFrame);
   if (quitRequested_ && !quitDispatched_) {
     quitDispatched_ = true;
     forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
@@ -328,8 +355,15 @@ void World::replaceActiveScene(const std::string& name) {
 void World::requestQuit() { quitRequested_ = true; }
 
 void World::setApplicationPaused(bool paused) {
-  if (applicationPaused_ == paused) return;
-  applicationPaused_ = paused;
+  focusPaused_ = paused;
+  dispatchPause();
+}
+
+void World::dispatchPause() {
+  // Focus loss during a suspension (or the other way round) is one pause, heard once.
+  const bool paused = focusPaused_ || suspended_;
+  if (pauseDispatched_ == paused) return;
+  pauseDispatched_ = paused;
   forEachLiveComponent([paused](Component& c) {
     if (c.awoken_) c.onApplicationPause(paused);
   });

@@ -112,7 +112,18 @@ class World {
   bool quitRequested() const { return quitRequested_; }
   /// Application pause and resume (focus loss, backgrounding): reaches every live component.
   void setApplicationPaused(bool paused);
-  bool applicationPaused() const { return applicationPaused_; }
+  /// Paused by the platform or suspended.
+  bool applicationPaused() const { return pauseDispatched_; }
+  /// A full-screen interruption (an advertisement) holds the game, as a phone suspends an app
+  /// behind one. From the next frame on, and until released, a frame still counts, real time
+  /// passes, input is read, the screen is drawn and end-of-frame work runs, but no game time
+  /// passes and no component hook, routine, tween, animation, physics step or scene switch runs.
+  /// Components hear onApplicationPause(true) when it takes hold and (false) when it ends.
+  void setSuspended(bool suspended) { suspendWanted_ = suspended; }
+  /// Whether the frame being run (or the last one) was suspended.
+  bool suspended() const { return suspended_; }
+  /// Whether a suspension is in place or asked for from the next frame.
+  bool suspensionRequested() const { return suspendWanted_; }
   UrlOpener* urlOpener() const { return urlOpener_.get(); }
   void setUrlOpener(std::shared_ptr<UrlOpener> opener) { urlOpener_ = std::move(opener); }
 
@@ -139,6 +150,8 @@ class World {
   void requestDueDestroys();
   void destroyObjectsNow(const std::vector<GameObject*>& roots);
   void unloadScene(Scene& scene);
+  void stepSuspended(double unscaledDeltaTime);
+  void dispatchPause();
 
   TimeState time_;
   ScreenState screen_;
@@ -159,7 +172,10 @@ class World {
   RuntimePlatform platform_;
   bool quitRequested_ = false;
   bool quitDispatched_ = false;
-  bool applicationPaused_ = false;
+  bool focusPaused_ = false;
+  bool suspendWanted_ = false;
+  bool suspended_ = false;
+  bool pauseDispatched_ = false;
   std::shared_ptr<UrlOpener> urlOpener_;
 };
 

@@ -56,6 +56,13 @@ InputEvent InputEvent::ui(UiCommand command) {
   return e;
 }
 
+InputEvent InputEvent::dialog(int button) {
+  InputEvent e;
+  e.type = Type::Dialog;
+  e.dialogButton = button < 0 ? kDismissDialog : button;
+  return e;
+}
+
 void InputSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   beginFrame();
@@ -119,6 +126,7 @@ void InputSystem::apply(const InputEvent& event) {
     case InputEvent::Type::PointerMove: state_.mousePosition = event.position; break;
     case InputEvent::Type::Touch: applyTouch(event); break;
     case InputEvent::Type::Ui: dispatchUiCommand(event.command); return;  // raised by dispatchUiCommand
+    case InputEvent::Type::Dialog: dispatchDialogAnswer(event.dialogButton); return;
   }
   applied.raise(currentFrame(), event);
 }
@@ -158,6 +166,18 @@ void InputSystem::dispatchUiCommand(const UiCommand& command) {
     return;
   }
   if (!uiHandler_(command)) Debug::error("Input: no UI object named \"" + command.objectName + "\" for " + what);
+}
+
+void InputSystem::dispatchDialogAnswer(int button) {
+  applied.raise(currentFrame(), InputEvent::dialog(button));
+  const std::string what = button == InputEvent::kDismissDialog
+                               ? std::string("dismiss the dialog")
+                               : "answer the dialog with button " + std::to_string(button);
+  if (!dialogHandler_) {
+    Debug::error("Input: no dialogs to " + what);
+    return;
+  }
+  if (!dialogHandler_(button)) Debug::error("Input: could not " + what);
 }
 
 void InputSystem::reportUiCommand(const UiCommand& command) {

@@ -11,6 +11,7 @@
 // and +y up (the engine's +Y up); the platform flips its window coordinates into this.
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,7 @@ inline constexpr int kMouseButtonCount = 3;
 
 /// One thing the player did, as the input system applies it at the start of a frame.
 struct InputEvent {
-  enum class Type { Key, MouseButton, PointerMove, Touch, Ui };
+  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog };
   Type type = Type::Key;
   KeyCode key = KeyCode::None;           // Key
   int button = 0;                        // MouseButton
@@ -46,13 +47,20 @@ struct InputEvent {
   TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
   UiCommand command;                     // Ui
   bool reportedByUi = false;             // Ui: the player's own pointer, not a replayed command
+  int dialogButton = kDismissDialog;     // Dialog: the button chosen, or kDismissDialog
+
+  static constexpr int kDismissDialog = -1;
 
   static InputEvent keyChange(KeyCode key, bool down);
   static InputEvent mouseButtonChange(int button, bool down);
   static InputEvent pointerMove(Vec2 position);
   static InputEvent touch(int fingerId, TouchPhase phase, Vec2 position);
   static InputEvent ui(UiCommand command);
+  static InputEvent dialog(int button);
 };
+
+/// Receives the answers to the open dialog; false when there is no dialog or no such button.
+using DialogAnswerHandler = std::function<bool(int button)>;
 
 /// The state every component reads during one frame.
 struct InputState {
@@ -84,6 +92,10 @@ class InputSystem : public System {
   void touch(int fingerId, TouchPhase phase, Vec2 pixels) { queue(InputEvent::touch(fingerId, phase, pixels)); }
   /// A replayed press or click of a named UI object, passed to the UI handler in frame order.
   void sendUiCommand(UiCommand command) { queue(InputEvent::ui(std::move(command))); }
+  /// The player chose button `index` of the dialog on screen (or dismissed it), in frame order
+  /// with the rest of the input, so recordings and replays carry it.
+  void answerDialog(int index) { queue(InputEvent::dialog(index)); }
+  void dismissDialog() { queue(InputEvent::dialog(InputEvent::kDismissDialog)); }
   void queue(InputEvent event);
 
   // Reading.
@@ -111,6 +123,9 @@ class InputSystem : public System {
   void setUiCommandHandler(UiCommandHandler handler) { uiHandler_ = std::move(handler); }
   void clearUiCommandHandler() { uiHandler_ = nullptr; }
   bool hasUiCommandHandler() const { return static_cast<bool>(uiHandler_); }
+  /// The dialog queue's receiver of answers.
+  void setDialogHandler(DialogAnswerHandler handler) { dialogHandler_ = std::move(handler); }
+  void clearDialogHandler() { dialogHandler_ = nullptr; }
   /// The UI tells the input system that the player's own pointer pressed or released a named
   /// button (for recording). Simulated presses arriving through the handler are not reported.
   void reportUiCommand(const UiCommand& command);
@@ -126,12 +141,14 @@ class InputSystem : public System {
   void apply(const InputEvent& event);
   void applyTouch(const InputEvent& event);
   void dispatchUiCommand(const UiCommand& command);
+  void dispatchDialogAnswer(int button);
   std::int64_t currentFrame() const { return framesApplied_ > 0 ? framesApplied_ - 1 : 0; }
 
   InputState state_;
   std::vector<InputEvent> pending_;
   std::vector<std::shared_ptr<InputSource>> sources_;
   UiCommandHandler uiHandler_;
+  DialogAnswerHandler dialogHandler_;
   std::int64_t framesApplied_ = 0;
   int gamepads_ = 0;
 };

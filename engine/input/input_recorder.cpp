@@ -103,6 +103,14 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
         }
       }
       break;
+    case InputEvent::Type::Dialog:
+      if (event.dialogButton == InputEvent::kDismissDialog) {
+        out.action = ReplayEvent::Action::DialogDismiss;
+      } else {
+        out.action = ReplayEvent::Action::DialogAnswer;
+        out.dialogButton = event.dialogButton;
+      }
+      break;
     case InputEvent::Type::PointerMove:
     case InputEvent::Type::Touch: return;  // not part of a timeline
   }

@@ -29,6 +29,28 @@ std::string_view nextWord(std::string_view& rest) {
   return word;
 }
 
+/// "answer N" or "dismiss" after "dialog".
+std::string parseDialog(std::string_view rest, ReplayEvent& out) {
+  const std::string_view verb = nextWord(rest);
+  if (verb == "dismiss") {
+    if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after 'dialog dismiss'";
+    out.action = ReplayEvent::Action::DialogDismiss;
+    return {};
+  }
+  if (verb != "answer")
+    return "'dialog' must be followed by 'answer N' or 'dismiss', found '" + std::string(verb) + "'";
+  const std::string_view number = nextWord(rest);
+  int index = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (number.empty() || ec != std::errc() || end != number.data() + number.size() || index < 0) {
+    return "'dialog answer' needs a button number (0 for the first), found '" + std::string(number) + "'";
+  }
+  if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after the button number";
+  out.action = ReplayEvent::Action::DialogAnswer;
+  out.dialogButton = index;
+  return {};
+}
+
 /// Parses one non-blank, non-comment line; returns an error text or empty.
 std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayEvent& out) {
   std::string_view rest = line;
@@ -53,9 +75,10 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
     out.objectName = std::string(rest);
     return {};
   }
+  if (kind == "dialog") return parseDialog(rest, out);
   if (kind != "key" && kind != "mouse" && kind != "button") {
     return kind.empty() ? "expected an event after the frame number"
-                        : "unknown event '" + std::string(kind) + "' (key, mouse, button or click)";
+                        : "unknown event '" + std::string(kind) + "' (key, mouse, button, click or dialog)";
   }
   const std::string_view direction = nextWord(rest);
   if (direction != "down" && direction != "up") {
@@ -255,6 +278,8 @@ std::string formatReplayLine(const ReplayEvent& event) {
     case ReplayEvent::Action::ButtonDown: return line + "button down " + event.objectName;
     case ReplayEvent::Action::ButtonUp: return line + "button up " + event.objectName;
     case ReplayEvent::Action::Click: return line + "click " + event.objectName;
+    case ReplayEvent::Action::DialogAnswer: return line + "dialog answer " + std::to_string(event.dialogButton);
+    case ReplayEvent::Action::DialogDismiss: return line + "dialog dismiss";
   }
   return line;
 }

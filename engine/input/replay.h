@@ -9,6 +9,8 @@
 //   300 button down SUPERMAN
 //   330 button up SUPERMAN
 //   400 click MenuStartButton
+//   460 dialog answer 0
+//   520 dialog dismiss
 //
 // The number is the frame of play, counted from 0 for the first frame the timeline is played
 // (or recorded). Lines starting with '#' are comments, blank lines are skipped. An object name
@@ -29,11 +31,12 @@
 namespace hp {
 
 struct ReplayEvent {
-  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, ButtonDown, ButtonUp, Click };
+  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, ButtonDown, ButtonUp, Click, DialogAnswer, DialogDismiss };
   std::int64_t frame = 0;
   Action action = Action::KeyDown;
   KeyCode key = KeyCode::None;  // key events only
   std::string objectName;       // button and click events only
+  int dialogButton = 0;         // dialog answers only: the button's index, 0 first
   bool operator==(const ReplayEvent&) const = default;
 };
 

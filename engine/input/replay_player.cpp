@@ -26,6 +26,8 @@ void ReplayPlayer::poll(InputSystem& input) {
       case ReplayEvent::Action::ButtonDown: input.sendUiCommand({UiCommand::Kind::PointerDown, e.objectName}); break;
       case ReplayEvent::Action::ButtonUp: input.sendUiCommand({UiCommand::Kind::PointerUp, e.objectName}); break;
       case ReplayEvent::Action::Click: input.sendUiCommand({UiCommand::Kind::Click, e.objectName}); break;
+      case ReplayEvent::Action::DialogAnswer: input.answerDialog(e.dialogButton); break;
+      case ReplayEvent::Action::DialogDismiss: input.dismissDialog(); break;
     }
   }
   ++frame_;

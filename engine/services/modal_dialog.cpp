@@ -1,8 +1,22 @@
 #include "engine/services/modal_dialog.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace hp {
+
+DialogQueue::DialogQueue(World& world) : world_(world) {
+  // Made first, the input system outlives this queue.
+  world_.get<InputSystem>().setDialogHandler([this](int button) {
+    if (button == InputEvent::kDismissDialog) return dismiss();
+    return answer(button);
+  });
+}
+
+DialogQueue::~DialogQueue() {
+  if (auto* input = world_.find<InputSystem>()) input->clearDialogHandler();
+}
 
 std::uint64_t DialogQueue::show(ModalDialog dialog) {
   if (dialog.buttons.empty()) dialog.buttons.push_back("OK");  // a dialog must be closable

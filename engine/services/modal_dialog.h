@@ -12,6 +12,8 @@
 
 namespace hp {
 
+class World;
+
 enum class DialogKind { Alert, RatingPrompt, Leaderboard };
 
 struct ModalDialog {
@@ -32,6 +34,13 @@ struct ModalDialog {
 
 class DialogQueue : public System {
  public:
+  /// Answers arriving through the world's input (timelines, the desktop's clicks) reach the
+  /// dialog on screen.
+  explicit DialogQueue(World& world);
+  ~DialogQueue() override;
+  DialogQueue(const DialogQueue&) = delete;
+  DialogQueue& operator=(const DialogQueue&) = delete;
+
   /// Queues a dialog behind any already open and returns its id.
   std::uint64_t show(ModalDialog dialog);
   /// The dialog on screen, or null.
@@ -52,6 +61,7 @@ class DialogQueue : public System {
   Event<> changed;
 
  private:
+  World& world_;
   std::deque<ModalDialog> dialogs_;
   std::uint64_t nextId_ = 1;
 };

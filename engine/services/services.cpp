@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "engine/services/local_ad_network.h"
 #include "engine/services/local_dialog_services.h"
 #include "engine/services/local_game_services.h"
 
@@ -13,9 +14,18 @@ ServicesSystem::ServicesSystem(World& world) : world_(world) {
   setAlerts(nullptr);
   setRating(nullptr);
   setGameServices(nullptr);
+  setAds(nullptr);
 }
 
 ServicesSystem::~ServicesSystem() = default;
+
+void ServicesSystem::onPhase(FramePhase phase) {
+  if (phase == FramePhase::EndOfFrame) ads_->update(world_.time().unscaledDeltaTime);
+}
+
+void ServicesSystem::setAds(std::shared_ptr<AdNetwork> ads) {
+  ads_ = ads ? std::move(ads) : std::make_shared<LocalAdNetwork>(world_);
+}
 
 void ServicesSystem::setAlerts(std::shared_ptr<NativeAlerts> alerts) {
   alerts_ = alerts ? std::move(alerts) : std::make_shared<LocalAlerts>(world_.get<DialogQueue>());
@@ -36,6 +46,7 @@ ServicesSystem& system() { return World::current().get<ServicesSystem>(); }
 void showAlert(const std::string& title, const std::string& message) { system().alerts().showAlert(title, message); }
 void requestStoreRating() { system().rating().requestRating(); }
 GameServices& gameServices() { return system().gameServices(); }
+AdNetwork& ads() { return system().ads(); }
 }  // namespace Services
 
 }  // namespace hp

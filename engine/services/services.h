@@ -1,12 +1,13 @@
 #pragma once
-// The mobile services kit the game talks to: native alerts, the store rating request and game
-// services (leaderboards). Phones would use the platform's own; the desktop and headless builds
+// The mobile services kit the game talks to: native alerts, the store rating request, game
+// services (leaderboards) and the ad network. Phones would use the platform's own; the desktop and headless builds
 // use the local ones in this folder. Opening a web address goes through Application::openURL.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/system.h"
+#include "engine/services/ad_network.h"
 
 namespace hp {
 
@@ -43,19 +44,25 @@ class ServicesSystem : public System {
   explicit ServicesSystem(World& world);
   ~ServicesSystem() override;
 
+  /// The ad network hears every frame's end, suspended frames too.
+  void onPhase(FramePhase phase) override;
+
   NativeAlerts& alerts() { return *alerts_; }
   StoreRating& rating() { return *rating_; }
   GameServices& gameServices() { return *gameServices_; }
+  AdNetwork& ads() { return *ads_; }
   // A null argument restores the local service.
   void setAlerts(std::shared_ptr<NativeAlerts> alerts);
   void setRating(std::shared_ptr<StoreRating> rating);
   void setGameServices(std::shared_ptr<GameServices> services);
+  void setAds(std::shared_ptr<AdNetwork> ads);
 
  private:
   World& world_;
   std::shared_ptr<NativeAlerts> alerts_;
   std::shared_ptr<StoreRating> rating_;
   std::shared_ptr<GameServices> gameServices_;
+  std::shared_ptr<AdNetwork> ads_;
 };
 
 /// Static facade over the current world's services.
@@ -63,6 +70,7 @@ namespace Services {
 void showAlert(const std::string& title, const std::string& message);
 void requestStoreRating();
 GameServices& gameServices();
+AdNetwork& ads();
 ServicesSystem& system();
 }  // namespace Services
 

@@ -153,6 +153,16 @@ bool DesktopUrlOpener::open(const std::string& url) {
   return true;
 }
 
+bool LoggingUrlOpener::open(const std::string& url) {
+  if (auto problem = webAddressProblem(url)) {
+    Debug::warning("openURL: refused to open \"" + url + "\": " + *problem);
+    return false;
+  }
+  Debug::log("openURL (not opened in a headless run): " + url);
+  opened_.push_back(url);
+  return true;
+}
+
 bool DesktopUrlOpener::spawnDetached(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
   std::vector<char*> args;

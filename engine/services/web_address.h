@@ -1,6 +1,6 @@
 #pragma once
 // Opening web addresses on the desktop: only well-formed http and https addresses, handed to the
-// system opener as one argument, without a shell.
+// system opener as one argument, without a shell. Headless runs only log them.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +33,18 @@ class DesktopUrlOpener : public UrlOpener {
  private:
   Spawn spawn_;
   std::string opener_;
+};
+
+/// The opener of headless runs: checks an address like the desktop one and logs it, opening
+/// nothing, so a bot or a test pressing a link never starts a browser.
+class LoggingUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string& url) override;
+  /// The addresses it was asked to open and accepted, in order.
+  const std::vector<std::string>& opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
 };
 
 }  // namespace hp

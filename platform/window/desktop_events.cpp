@@ -79,11 +79,12 @@ bool DesktopEvents::handleDialogEvent(const SDL_Event& e) {
                        [this](const std::string& text, float px, float width) {
                          return world_.get<FontMetrics>().breakLines(text, px, false, true, width);
                        });
+      // Answered through the input, in frame order, so recordings carry the answer.
       const int hit = dialogHit(layout, point);
       if (hit >= 0) {
-        dialogs->answer(hit);
+        world_.get<InputSystem>().answerDialog(hit);
       } else if (hit == -1) {
-        dialogs->dismiss();
+        world_.get<InputSystem>().dismissDialog();
       }
       return true;
     }
@@ -91,7 +92,7 @@ bool DesktopEvents::handleDialogEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN: return true;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) {
-        if (!e.key.repeat) dialogs->dismiss();
+        if (!e.key.repeat) world_.get<InputSystem>().dismissDialog();
         return true;
       }
       return false;

@@ -25,7 +25,9 @@ TEST(ReplayParse, ReadsEveryKindOfLine) {
       "300 button down SUPERMAN\n"
       "330 button up SUPERMAN\n"
       "400 click Menu Start Button\n"
-      "400 key down UpArrow",
+      "400 key down UpArrow\n"
+      "460 dialog answer 1\n"
+      "520 dialog   dismiss",
       "run.txt");
   ASSERT_TRUE(result.ok()) << result.error;
   const std::vector<ReplayEvent> expected = {
@@ -37,6 +39,8 @@ TEST(ReplayParse, ReadsEveryKindOfLine) {
       {330, Action::ButtonUp, KeyCode::None, "SUPERMAN"},
       {400, Action::Click, KeyCode::None, "Menu Start Button"},
       {400, Action::KeyDown, KeyCode::UpArrow, ""},
+      {460, Action::DialogAnswer, KeyCode::None, "", 1},
+      {520, Action::DialogDismiss, KeyCode::None, ""},
   };
   EXPECT_EQ(result.events, expected);
 }
@@ -82,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"\xEF\xBB\xBF"
                       "20 key down W",
                       "found '\\xEF\\xBB\\xBF20'"},
-        MalformedCase{"20 key down \x1b[2J\xC3\xA9", "unknown key '\\x1B[2J\\xC3\\xA9'"}));
+        MalformedCase{"20 key down \x1b[2J\xC3\xA9", "unknown key '\\x1B[2J\\xC3\\xA9'"},
+        MalformedCase{"20 dialog", "'answer N' or 'dismiss'"},
+        MalformedCase{"20 dialog answer", "needs a button number"},
+        MalformedCase{"20 dialog answer -1", "needs a button number"},
+        MalformedCase{"20 dialog answer OK", "needs a button number"},
+        MalformedCase{"20 dialog answer 1 2", "unexpected '2'"}, MalformedCase{"20 dialog dismiss now", "unexpected"}));
 
 TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
   const std::vector<ReplayEvent> events = {
@@ -92,6 +101,8 @@ TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
       {9, Action::Click, KeyCode::None, "Play Button (1)"},
       {12, Action::KeyUp, KeyCode::Alpha3, ""},
       {15, Action::MouseUp, KeyCode::None, ""},
+      {16, Action::DialogAnswer, KeyCode::None, "", 2},
+      {17, Action::DialogDismiss, KeyCode::None, ""},
   };
   const std::string text = formatReplay(events);
   EXPECT_EQ(text.rfind("# halfpipe input v1\n", 0), 0u);

@@ -180,6 +180,31 @@ TEST_F(ReplayPlaybackTest, RecordingPlaysBackToTheSameInputOnTheSameFrames) {
   std::filesystem::remove(path);
 }
 
+TEST_F(ReplayPlaybackTest, DialogLinesReachTheDialogHandlerOnTheirFramesAndRecordTheSame) {
+  std::vector<std::string> answers;
+  Input::system().setDialogHandler([&](int button) {
+    answers.push_back(std::to_string(Time::frameCount()) + ":" + std::to_string(button));
+    return button < 2;  // the open dialog has two buttons
+  });
+  world->get<InputRecorder>().start();
+  const std::vector<ReplayEvent> timeline = {
+      {1, Action::DialogAnswer, KeyCode::None, "", 1},
+      {2, Action::DialogDismiss, KeyCode::None, ""},
+      {4, Action::DialogAnswer, KeyCode::None, "", 5},
+  };
+  Input::system().addSource(std::make_shared<ReplayPlayer>(timeline));
+  LogCapture log;
+  frames(6);
+  EXPECT_EQ(answers, (std::vector<std::string>{"2:1", "3:-1", "5:5"}));
+  EXPECT_EQ(log.count(LogLevel::Error, "could not answer the dialog with button 5"), 1);
+  EXPECT_EQ(world->get<InputRecorder>().text(), formatReplay(timeline));
+
+  Input::system().clearDialogHandler();
+  Input::system().dismissDialog();
+  frame();
+  EXPECT_EQ(log.count(LogLevel::Error, "no dialogs to dismiss the dialog"), 1);
+}
+
 TEST_F(ReplayPlaybackTest, RecordingIntoAnUncreatableFileIsRefused) {
   LogCapture log;
   const auto path = tempFile("no-such-dir") / "rec.txt";

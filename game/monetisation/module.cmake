@@ -1,0 +1,1 @@
+set(HP_MODULE_DEPS engine_core engine_prefs engine_services engine_ui game_persistence game_menukit)

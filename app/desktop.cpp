@@ -6,6 +6,7 @@
 
 #include "app/build_info.h"
 #include "app/game_setup.h"
+#include "app/state_dump.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/process_memory.h"
@@ -147,6 +148,7 @@ int DesktopSession::run() {
   pass.renderer = nullptr;
   if (options_.stats) std::printf("%s", stats.report(peakMemoryKilobytes()).c_str());
   Debug::log("Desktop run finished after " + std::to_string(world_.time().frameCount) + " frames");
+  if (!options_.dumpStateFile.empty() && !dumpState(world_, options_.dumpStateFile)) exitCode = 1;
   return exitCode;
 }
 

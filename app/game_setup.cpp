@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ads/house_ads.h"
 #include "content/autoplay/autoplay_bot.h"
 #include "content/scenes/game_scenes.h"
 #include "engine/core/debug.h"
@@ -13,6 +14,7 @@
 #include "engine/prefs/pref_assignment.h"
 #include "engine/prefs/prefs.h"
 #include "engine/services/leaderboard_store.h"
+#include "engine/services/local_ad_network.h"
 #include "engine/services/local_game_services.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
@@ -54,16 +56,41 @@ bool applyPrefAssignment(const std::string& text) {
   return true;
 }
 
+// The window keeps the system clock unless told otherwise; headless runs go much faster than
+// real time, so their wall clock moves with their frames, from the real time at start.
+void installClock(World& world, const Options& options) {
+  if (options.clock.empty() && !options.headless) return;
+  const WallTime start = options.clock.empty() ? SystemClock().utcNow() : *parseIsoTime(options.clock);
+  world.setClock(std::make_shared<FrameClock>(start, world.time()));
+  Debug::log("Wall clock starts at " + formatIsoUtc(start) + " and moves with the frames");
+}
+
+// The house-ad network, offline: the game's own posters, with what --ads asks for.
+void installAds(World& world, const Options& options) {
+  LocalAdSettings settings;
+  settings.fill = parseAdFill(options.ads).value_or(AdFill::Fill);
+  auto ads = std::make_shared<LocalAdNetwork>(world, settings);
+  ads->setHouseAds(content::makeHouseAds(world));
+  world.get<ServicesSystem>().setAds(ads);
+}
+
 }  // namespace
 
 bool prepareWorld(World& world, const Options& options) {
   world.makeCurrent();
   applyPlatform(world, options);
+  installClock(world, options);
   installSaves(world, options);
+  installAds(world, options);
   for (const std::string& assignment : options.setPrefs) {
     if (!applyPrefAssignment(assignment)) return false;
   }
-  world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
+  // A headless run (a bot, a test) never starts a browser: addresses are only logged.
+  if (options.headless) {
+    world.setUrlOpener(std::make_shared<LoggingUrlOpener>());
+  } else {
+    world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
+  }
   // A pretended phone or tablet plays like one: with the on-screen trick buttons.
   const bool touch =
       options.touch || world.platform() == RuntimePlatform::Android || world.platform() == RuntimePlatform::IOS;

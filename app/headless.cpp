@@ -27,11 +27,11 @@ int runHeadless(const Options& options) {
     // Peak memory only grows; equal figures mean the second half needed nothing the first
     // half had not already used.
     std::printf(
-        "frames %lld\nruns %d\ncoins %lld\ncoins granted %lld\ncoins spent %lld\npurchases %d\n"
-        "peak memory at half %ld KB\npeak memory at end %ld KB\n",
-        world.time().frameCount, ledger.runs(), static_cast<long long>(ledger.coins()),
-        static_cast<long long>(ledger.granted()), static_cast<long long>(ledger.spent()), ledger.purchases(),
-        peakAtHalf, peakMemoryKilobytes());
+        "frames %lld\nruns %d\ncoins %lld\nvideos paid %d\nvideo coins %lld\ninterstitials %d\n"
+        "coins granted %lld\ncoins spent %lld\npurchases %d\npeak memory at half %ld KB\npeak memory at end %ld KB\n",
+        world.time().frameCount, ledger.runs(), static_cast<long long>(ledger.coins()), ledger.videosPaid(),
+        static_cast<long long>(ledger.videoCoins()), ledger.interstitials(), static_cast<long long>(ledger.granted()),
+        static_cast<long long>(ledger.spent()), ledger.purchases(), peakAtHalf, peakMemoryKilobytes());
   }
   if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return 1;
   return 0;

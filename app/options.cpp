@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/build_info.h"
+#include "engine/core/clock.h"
 
 namespace hp::app {
 
@@ -34,6 +35,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                  "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices). "
                  "VALUE is int:N, float:X or text:S; a plain whole number is an integer, a plain decimal "
                  "(0.5) a float, other number forms (1e3, 0x10) must name their type, the rest is text");
+  cli.add_option("--ads", o.ads,
+                 "What the local ad network brings: fill (ads show), nofill (no ad is ever ready) or fail (ads "
+                 "load but fail to play)")
+      ->check(CLI::IsMember({"fill", "nofill", "fail"}));
+  cli.add_option("--clock", o.clock,
+                 "Start the wall clock at this ISO time (2024-03-31T01:30:00Z, or with +02:00; without a zone, "
+                 "local time) and move it one frame time per frame")
+      ->check([](const std::string& text) {
+        return hp::parseIsoTime(text) ? std::string() : "not a time like 2024-03-31T01:30:00Z: " + text;
+      });
   try {
     cli.parse(argc, argv);
     o.sizeGiven = width->count() > 0 || height->count() > 0;

@@ -34,6 +34,8 @@ struct Options {
   std::string dumpStateFile;
   bool quiet = false;
   std::vector<std::string> setPrefs;  // KEY=VALUE, written to the save before the first frame
+  std::string ads = "fill";           // what the house-ad network brings: fill, nofill or fail
+  std::string clock;                  // ISO time the wall clock starts at; empty: see prepareWorld
 
   /// Not on the command line: scenes a program built on these runners registers beside the
   /// game's (the display tests' own scenes).

@@ -1,6 +1,7 @@
 #include "app/run_ledger.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "engine/core/debug.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -21,18 +22,39 @@ std::int64_t bookedCoins(std::string_view line) {
   return coins;
 }
 
+/// The coins of a payout line "Rewarded video paid 25 coins for FreeCoinsButton"; -1 otherwise.
+std::int64_t paidCoins(std::string_view line) {
+  constexpr std::string_view paid = "Rewarded video paid ";
+  if (!line.starts_with(paid)) return -1;
+  const std::string_view rest = line.substr(paid.size());
+  std::int64_t coins = -1;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), coins);
+  if (error != std::errc() || !std::string_view(end, rest.data() + rest.size() - end).starts_with(" coins for ")) {
+    return -1;
+  }
+  return coins;
+}
+
 }  // namespace
 
 RunLedger::RunLedger() {
   // The game manager books a run's coins the moment it ends and says so in one line; the line
   // itself carries the coins, since the run's scene may be gone by the end of the frame (an
-  // instant restart).
+  // instant restart). A rewarded video's payout line names its coins the same way; the house-ad
+  // network names every ad it opens.
   sink_ = Debug::addSink([this](LogLevel level, std::string_view text) {
-    if (level != LogLevel::Log || !text.starts_with(XPGameManager::kRunBookedLog)) return;
-    const std::int64_t coins = bookedCoins(text);
-    if (coins < 0) return;  // not a booking after all; logging from inside a sink would recurse
-    ++runs_;
-    coins_ += coins;
+    if (level != LogLevel::Log) return;
+    if (text.starts_with(XPGameManager::kRunBookedLog)) {
+      const std::int64_t coins = bookedCoins(text);
+      if (coins < 0) return;  // not a booking after all; logging from inside a sink would recurse
+      ++runs_;
+      coins_ += coins;
+    } else if (const std::int64_t coins = paidCoins(text); coins >= 0) {
+      ++videosPaid_;
+      videoCoins_ += coins;
+    } else if (text.starts_with("Ads: showing Interstitial")) {
+      ++interstitials_;
+    }
   });
   // Every change of the balance goes through the menu kit, which announces it.
   moves_ = QuorvelStudio::AAAMenu::balanceMoved.subscribe([this](std::int64_t delta) {

@@ -1,7 +1,8 @@
 #pragma once
-// Counts the runs a session plays and the coins they earn, and every coin the game grants or
-// spends, for soak checks: at the end of a long autoplay the stored balance must equal the coins
-// granted (the runs' and any prize's) minus the coins spent in the menu.
+// Counts the runs a session plays and the coins they earn, the rewarded videos paid and the
+// interstitials shown, and every coin the game grants or spends, for soak checks: at the end of
+// a long autoplay the stored balance must equal the coins granted (the runs', the videos' and
+// any prize's) minus the coins spent in the menu.
 #include <cstdint>
 
 namespace hp {
@@ -24,6 +25,11 @@ class RunLedger {
   std::int64_t granted() const { return granted_; }
   std::int64_t spent() const { return spent_; }
   int purchases() const { return purchases_; }
+  /// Rewarded videos watched to the end and paid, and the coins they paid.
+  int videosPaid() const { return videosPaid_; }
+  std::int64_t videoCoins() const { return videoCoins_; }
+  /// Interstitials the house-ad network opened.
+  int interstitials() const { return interstitials_; }
 
  private:
   std::uint64_t sink_;
@@ -33,6 +39,9 @@ class RunLedger {
   int purchases_ = 0;
   int runs_ = 0;
   std::int64_t coins_ = 0;
+  int videosPaid_ = 0;
+  std::int64_t videoCoins_ = 0;
+  int interstitials_ = 0;
 };
 
 }  // namespace hp::app

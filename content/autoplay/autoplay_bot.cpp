@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/ad_offers.h"
 #include "content/autoplay/menu_pilot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/services/modal_dialog.h"
+#include "engine/services/services.h"
 #include "engine/spline/spline.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_kit.h"
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -106,6 +110,8 @@ class AutoplayBot : public InputSource {
       input.setMousePosition({float(Screen::width()) * 0.5f, float(Screen::height()) * 0.45f});
       pointerPlaced_ = true;
     }
+    // An ad or a dialog covers everything: deal with it first.
+    if (interruption(*world, input)) return;
     XPGameManager* game = XPGameManager::instance.get();
     if (!game) {
       releaseAll(input);
@@ -114,6 +120,7 @@ class AutoplayBot : public InputSource {
     }
     menuWait_ = -1;
     pilot_.reset();
+    freeCoinsTried_ = false;
     if (!game->isPlaying) {
       jumpsThisRun_ = 0;
       releaseAll(input);
@@ -141,11 +148,70 @@ class AutoplayBot : public InputSource {
     mouseHeld_ = false;
   }
 
+  static void click(InputSystem& input, const char* name) { input.sendUiCommand({UiCommand::Kind::Click, name}); }
+
+  static bool usable(const World& world, const char* name) {
+    const GameObject* object = world.findObject(name);
+    const Button* button = object ? object->getComponent<Button>() : nullptr;
+    return button && button->isInteractableNow();
+  }
+
+  /// Ads are watched (now and then a video is skipped) and closed once they may be; dialogs are
+  /// read and answered, the rating prompt with "Later". True while one is on screen.
+  bool interruption(World& world, InputSystem& input) {
+    ServicesSystem* services = world.find<ServicesSystem>();
+    if (const AdScreenState* ad = services ? services->ads().showing() : nullptr) {
+      releaseAll(input);
+      if (!watching_) {
+        watching_ = true;
+        skipThisAd_ = ad->canSkip && rng_.value() < 0.1f;
+        skipAfter_ = rng_.range(1.0f, 2.5f);
+        closeAt_ = -1;
+      }
+      if (skipThisAd_ && ad->canSkip && ad->elapsed >= skipAfter_) {
+        click(input, "AdSkipButton");
+        skipAfter_ = float(ad->elapsed) + 1;  // once; again a second later if it did not take
+      } else if (ad->canClose) {
+        if (closeAt_ < 0) closeAt_ = now_ + rng_.range(0.4f, 1.2f);
+        if (now_ >= closeAt_) {
+          click(input, "AdCloseButton");
+          closeAt_ = now_ + 1;
+        }
+      }
+      return true;
+    }
+    watching_ = false;
+    DialogQueue* dialogs = world.find<DialogQueue>();
+    if (const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr) {
+      releaseAll(input);
+      if (dialogAt_ < 0) dialogAt_ = now_ + rng_.range(0.6f, 1.4f);
+      if (now_ >= dialogAt_) {
+        if (dialog->kind == DialogKind::RatingPrompt) {
+          input.answerDialog(dialog->dismissButton);
+        } else {
+          input.answerDialog(0);
+        }
+        dialogAt_ = now_ + 0.5;  // the next dialog waits its turn
+      }
+      return true;
+    }
+    dialogAt_ = -1;
+    return false;
+  }
+
   void menu(World& world, InputSystem& input) {
     if (world.activeScene().name() != "MainMenu") return;
     // A moment to look at the menu before the first press.
     if (menuWait_ < 0) menuWait_ = now_ + rng_.range(1.0f, 2.0f);
-    if (now_ >= menuWait_) pilot_.step(world, input, rng_, now_);
+    if (now_ < menuWait_) return;
+    // Free coins first, whenever the offer is open.
+    if (!freeCoinsTried_ && usable(world, kFreeCoinsButton)) {
+      click(input, kFreeCoinsButton);
+      freeCoinsTried_ = true;
+      menuWait_ = now_ + rng_.range(1.0f, 2.0f);
+      return;
+    }
+    pilot_.step(world, input, rng_, now_);
   }
 
   /// From the game-over panel it goes shopping now and then; otherwise it rides again, mostly
@@ -320,6 +386,12 @@ class AutoplayBot : public InputSource {
   MenuPilot pilot_;
   bool toMenu_ = false;
   int gameOvers_ = 0;
+  bool freeCoinsTried_ = false;
+  bool watching_ = false;
+  bool skipThisAd_ = false;
+  double skipAfter_ = 0;
+  double closeAt_ = -1;
+  double dialogAt_ = -1;
   double restartAt_ = -1;
   bool restartSent_ = false;
   bool restartWithButton_ = false;

@@ -22,8 +22,7 @@ void registerGameScenes(World& world, const GameOptions& options) {
   scenes.registerScene(kGameScene, [options](Scene& scene) { buildGameScene(scene, options); });
   scenes.registerScene(kStartLoaderScene, [](Scene& scene) { buildLoadingScene(scene, true); });
   scenes.registerScene(kLoaderScene, [](Scene& scene) { buildLoadingScene(scene, false); });
-  // The advertisement pass takes this scene over later; until then it is a plain loading scene.
-  scenes.registerScene(kAdsScene, [](Scene& scene) { buildLoadingScene(scene, false); });
+  scenes.registerScene(kAdsScene, buildAdsScene);
   scenes.registerScene(kMainMenuScene, buildMainMenuScene);
 }
 

@@ -17,6 +17,12 @@ inline constexpr const char* kLoaderScene = "Loader";
 inline constexpr const char* kAdsScene = "Ads";
 inline constexpr const char* kMainMenuScene = "MainMenu";
 
+/// The "Ads" pass lets two passes go by between interstitials: at most every third shows one.
+inline constexpr int kPassesBeforeInterstitial = 2;
+/// The game's ids on the house-ad network.
+inline constexpr const char* kHouseAdsGameId = "halfpipe-house";
+inline constexpr const char* kHouseAdsGameIdIos = "halfpipe-house-ios";
+
 /// Frames a scene load is spread over, so the loader's bar visibly fills.
 inline constexpr int kLoadFrames = 24;
 

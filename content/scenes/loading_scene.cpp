@@ -1,4 +1,5 @@
 #include "content/hud/ui_pieces.h"
+#include "content/scenes/game_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/image.h"
 #include "game/frontend/xp_first_load.h"
 #include "game/frontend/xp_loader.h"
+#include "game/monetisation/ads_initializer.h"
+#include "game/monetisation/xp_ads.h"
+#include "game/monetisation/xp_new_ads.h"
+#include "game/monetisation/xp_time_nagging.h"
 
 namespace hp::content {
 
@@ -23,10 +28,9 @@ const char* const kTips[] = {
     "Every 150 points is a coin",
 };
 
-}  // namespace
-
-void buildLoadingScene(Scene& scene, bool firstLaunch) {
-  if (firstLaunch) scene.createObject("FirstLoad").addComponent<XPFirstLoad>();
+/// What every loading scene shows: the dark striped background, the title, "Loading..." and a
+/// tip. Returns the canvas's transform.
+Transform& buildLoadingBackdrop(Scene& scene) {
   addSceneAudio(scene);
 
   GameObject& cameraObject = scene.createObject("Main Camera");
@@ -58,11 +62,59 @@ void buildLoadingScene(Scene& scene, bool firstLaunch) {
   const std::size_t tip = std::size_t(scene.world().time().frameCount) % std::size(kTips);
   label(box(scene, "Tip", root, {0.5f, 1}, {0.5f, 1}, {0, -100}, {900, 32}), kTips[tip], 22,
         TextAlignment::MiddleCenter, colors::kText);
+  return root;
+}
+
+/// What starts once per launch, in the first scene: the ads, the retention clock and the
+/// banner holder.
+void buildLaunchServices(Scene& scene) {
+  addAdsInitializer(scene);
+  scene.createObject("TimeNagging").addComponent<XPTimeNagging>();
+  scene.createObject("BannerAds").addComponent<XPBannerAds>();
+}
+
+}  // namespace
+
+void addAdsInitializer(Scene& scene) {
+  GameObject& ads = scene.createObject("AdsInitializer");
+  ConstructionScope scope(scene.world());
+  auto& starter = ads.addComponent<AdsInitializer>();
+  starter._androidGameId = kHouseAdsGameId;
+  starter._iOsGameId = kHouseAdsGameIdIos;
+  starter._testMode = true;
+}
+
+void buildLoadingScene(Scene& scene, bool firstLaunch) {
+  if (firstLaunch) {
+    scene.createObject("FirstLoad").addComponent<XPFirstLoad>();
+    buildLaunchServices(scene);
+  }
+  Transform& root = buildLoadingBackdrop(scene);
   // The track under the loader's bar, which grows along the bottom edge.
   GameObject& track = box(scene, "ProgressTrack", root, {0, 1}, {0, 1}, {0, 0}, {1280, 9});
   paint(track, 0x000000, 0.45f).raycastTarget = false;
-
   scene.createObject("Loader").addComponent<XPLoader>();
+}
+
+void buildAdsScene(Scene& scene) {
+  addAdsInitializer(scene);
+  Transform& root = buildLoadingBackdrop(scene);
+  // Shown once the pass has decided that an ad comes next, so it never takes the player by
+  // surprise.
+  GameObject& notice = box(scene, "Advertisement", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {520, 96});
+  paint(notice, colors::kAccent, 1, 14).raycastTarget = false;
+  label(box(scene, "AdvertisementTitle", notice.transform(), {0.5f, 0}, {0.5f, 0}, {0, 10}, {500, 44}), "Advertisement",
+        34, TextAlignment::MiddleCenter, 0x10161f, true);
+  label(box(scene, "AdvertisementNote", notice.transform(), {0.5f, 0}, {0.5f, 0}, {0, 54}, {500, 30}),
+        "A short ad keeps the park open", 20, TextAlignment::MiddleCenter, 0x10161f);
+  notice.setActive(false);
+
+  scene.createObject("AdsSingleton").addComponent<XPAds>();
+  GameObject& passObject = scene.createObject("AdsPass");
+  ConstructionScope scope(scene.world());
+  auto& pass = passObject.addComponent<XPNewAds>();
+  pass.timesBeforeAd = kPassesBeforeInterstitial;
+  pass.ads = &notice;
 }
 
 }  // namespace hp::content

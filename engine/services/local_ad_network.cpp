@@ -52,7 +52,7 @@ void LocalAdNetwork::initialise(const std::string& gameId, bool testMode, bool p
                                 AdInitListener* listener) {
   Held<AdInitListener> held = hold(listener);
   if (initialised_) {
-    Debug::log("Ads: already started; keeping the first start");
+    // Every scene that shows ads may start them; the first start stands.
     later([held] {
       if (AdInitListener* l = held.get()) l->onInitializationComplete();
     });

@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/monetisation/ad_keys.h"
 #include "game/monetisation/rewarded_ads.h"
 
@@ -46,17 +45,5 @@ void LockedItem::PlayVID() {
 }
 
 void UnlockForCash::PlayVID() { RewardedAds::ShowWatchAdvertForCoins(coins); }
-
-void ShowIfButtonLocked::start() {
-  textGo = gameObject().getComponent<Text>();
-  if (!textGo) Debug::warning(gameObject().name() + ": ShowIfButtonLocked needs a text on its object");
-}
-
-void ShowIfButtonLocked::update() {
-  Text* text = textGo.get();
-  const Button* watched = button.get();
-  if (!text || !watched) return;
-  text->setText(watched->interactable() ? "" : "Locked");
-}
 
 }  // namespace hp

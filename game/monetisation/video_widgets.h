@@ -1,6 +1,7 @@
 #pragma once
 // Menu widgets that trade a rewarded video for something: an entry unlocked by watching one,
-// coins for watching one, and the "Locked" label of a button.
+// and coins for watching one. (The "Locked" label of a button is the menu kit's
+// ShowIfButtonLocked.)
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,6 @@
 namespace hp {
 
 class Button;
-class Text;
 
 /// Gates a level button behind a flag stored under the entry's own object name (no prefix);
 /// its video button unlocks the entry by a rewarded video. The video button shows while the
@@ -46,17 +46,6 @@ class UnlockForCash : public Component {
  public:
   std::int32_t coins = 0;
   void PlayVID();
-};
-
-/// Its text reads "Locked" exactly while `button` is not interactable, and nothing otherwise.
-class ShowIfButtonLocked : public Component {
- public:
-  Ref<Button> button;
-  /// Found on this object at the first frame.
-  Ref<Text> textGo;
-
-  void start() override;
-  void update() override;
 };
 
 }  // namespace hp

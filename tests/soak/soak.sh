@@ -15,18 +15,23 @@ coins=$(value "coins")
 granted=$(value "coins granted")
 spent=$(value "coins spent")
 purchases=$(value "purchases")
+videos=$(value "videos paid")
+videoCoins=$(value "video coins")
+interstitials=$(value "interstitials")
 half=$(value "peak memory at half")
 end=$(value "peak memory at end")
 balance=$(grep -o '"AAA_currency": *[0-9-]*' "$work/state.json" | grep -o '[0-9-]*$' || echo missing)
 
 fail() { echo "soak: $*" >&2; exit 1; }
 [ "$runs" -ge 5 ] || fail "only $runs runs in ten minutes of play"
-[ "$granted" -ge "$coins" ] || fail "the ledger granted $granted coins, fewer than the $coins the runs earned"
+[ "$interstitials" -ge 1 ] || fail "no interstitial was shown and closed in ten minutes of play"
+[ "$granted" -ge "$((coins + videoCoins))" ] ||
+  fail "the ledger granted $granted coins, fewer than the $coins the runs and the $videoCoins the videos earned"
 [ "$balance" = "$((granted - spent))" ] ||
   fail "stored balance $balance differs from the $granted coins granted minus the $spent spent"
 # Allow a page or two of allocator noise, nothing more.
 if [ -z "${SOAK_SKIP_MEMORY_CHECK:-}" ]; then
   [ "$end" -le $((half + 512)) ] || fail "peak memory grew from $half KB to $end KB in the second half"
 fi
-echo "soak: $runs runs, $purchases purchases, balance $balance = $granted granted - $spent spent," \
+echo "soak: $runs runs, $interstitials interstitials, $videos videos, $purchases purchases, balance $balance = $granted granted - $spent spent," \
   "peak memory $half KB -> $end KB"

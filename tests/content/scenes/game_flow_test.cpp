@@ -149,7 +149,8 @@ TEST_F(GameFlow, AfterACrashTheResultsShowAndTheRestartButtonGoesThroughTheAdPas
   ASSERT_TRUE(ui().click("RestartButton"));
   ASSERT_TRUE(runUntilScene("Ads", content::kLoadFrames + 5));
   EXPECT_EQ(XPSettings::CurrentLevelToLoad, "BuildLevel1");
-  ASSERT_TRUE(runUntilScene("BuildLevel1", 200));
+  // The "Ads" pass decides after 2 s and loads 1 s later (no interstitial on a first pass).
+  ASSERT_TRUE(runUntilScene("BuildLevel1", 3 * 60 + content::kLoadFrames + 10));
   frames(2);
   EXPECT_TRUE(shown("InGameUI"));
   EXPECT_FALSE(UiKit::isShown("Win", "WinMenu"));

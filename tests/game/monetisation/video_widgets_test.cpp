@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/monetisation/ad_keys.h"
 #include "game/monetisation/rewarded_ads.h"
 #include "tests/game/monetisation/monetisation_fixture.h"
@@ -123,19 +122,6 @@ TEST_F(VideoWidgetsTest, WatchingForCashAddsTheCoinsOnce) {
   frames(12);
   EXPECT_EQ(balance(), 35);
   EXPECT_EQ(dialogText(), "Thanks! / Thanks!!! Heres 35");
-}
-
-TEST_F(VideoWidgetsTest, TheLockedLabelFollowsItsButton) {
-  GameObject& label = make("LockedLabel");
-  label.addComponent<Text>("?");
-  auto& shows = label.addComponent<ShowIfButtonLocked>();
-  auto& button = make("Play").addComponent<Button>();
-  shows.button = &button;
-  for (bool interactable : {false, true, false}) {
-    button.setInteractable(interactable);
-    frame();
-    EXPECT_EQ(label.getComponent<Text>()->text(), interactable ? "" : "Locked");
-  }
 }
 
 TEST_F(VideoWidgetsTest, TheCounterGatedVideoShowsOnceEnoughPassesWentBy) {

@@ -103,19 +103,23 @@ TEST_F(DesktopEventsTest, AnOpenDialogTakesItsClicksAndEscapeAndLetsReleasesThro
   DesktopEvents events(window, *world);
   const DialogLayout layout = openDialog();
   ASSERT_EQ(layout.buttons.size(), 2u);
+  // Answers go through the input, so they take effect in the next frame (and are recorded).
   events.handle(click(SDL_MOUSEBUTTONDOWN, layout.buttons[0].center()));
+  frame();
   EXPECT_EQ(answers, std::vector<int>{0});
 
   openDialog();
   events.handle(click(SDL_MOUSEBUTTONDOWN, {layout.panel.x + 4, layout.panel.y + 4}));  // on the panel
+  frame();
   EXPECT_EQ(answers, (std::vector<int>{0, 1}));
 
   openDialog();
   events.handle(click(SDL_MOUSEBUTTONDOWN, {2, 2}));  // off the panel: nothing
+  frame();
   EXPECT_TRUE(world->get<DialogQueue>().hasOpenDialog());
   events.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
-  EXPECT_EQ(answers, (std::vector<int>{0, 1, 1}));
   frame();
+  EXPECT_EQ(answers, (std::vector<int>{0, 1, 1}));
   EXPECT_FALSE(input().getKeyDown(KeyCode::Escape)) << "the dialog's Escape reached the game";
   EXPECT_FALSE(input().getMouseButtonDown(0)) << "a dialog's click reached the game";
 

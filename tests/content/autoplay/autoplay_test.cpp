@@ -60,6 +60,20 @@ class AutoplayRuns : public GameScenesTest {
     return runs;
   }
 
+  /// Coins every run banked ("Run over: ... points, N coins", also for a run whose panel the
+  /// play ended too soon to see) and every rewarded video paid (the home panel's free coins).
+  std::int64_t coinsGranted() const {
+    std::int64_t granted = 0;
+    for (const std::string& line : log.texts(LogLevel::Log)) {
+      int points = 0, coins = 0;
+      if (std::sscanf(line.c_str(), "Run over: %d points, %d coins", &points, &coins) == 2 ||
+          std::sscanf(line.c_str(), "Rewarded video paid %d coins for", &coins) == 1) {
+        granted += coins;
+      }
+    }
+    return granted;
+  }
+
   std::int64_t spent = 0;
   /// Bought flags in the store after the play (settings flags of 1 included).
   std::vector<std::string> purchases;
@@ -76,7 +90,8 @@ TEST_F(AutoplayRuns, BotRidesRunsToTheEndAndTheirCoinsReachTheBalance) {
     if (run.score > 0 && run.landings > 0) ++scored;
   }
   EXPECT_GE(scored, 1);
-  EXPECT_EQ(ConfigurationDirector::Player::Money(), coins - spent);
+  EXPECT_GE(coinsGranted(), coins);
+  EXPECT_EQ(ConfigurationDirector::Player::Money(), coinsGranted() - spent);
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
   // Restarts included: every game scene comes up as the first did.
   EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{});
@@ -88,9 +103,7 @@ TEST_F(AutoplayRuns, WithCoinsInTheBankTheBotShopsInTheMenuAndRidesWhatItBought)
   const std::vector<RunResult> runs = play(3, 6000);
   ASSERT_GE(runs.size(), 1u) << "the bot left the menu for a run";
   EXPECT_GT(spent, 0);
-  int coins = 0;
-  for (const RunResult& run : runs) coins += run.coins;
-  EXPECT_EQ(ConfigurationDirector::Player::Money(), 2000 + coins - spent);
+  EXPECT_EQ(ConfigurationDirector::Player::Money(), 2000 + coinsGranted() - spent);
   const auto owned = [&](const std::string& name) {
     return std::find(purchases.begin(), purchases.end(), name) != purchases.end();
   };

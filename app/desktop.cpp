@@ -65,6 +65,9 @@ class DesktopSession {
   int run();
 
  private:
+  /// Writes --dump-state if asked; the exit code, or a failure when the dump is not written.
+  int finish(int exitCode);
+
   const Options& options_;
   platform::DesktopWindow& window_;
   // Declared before the world, which holds a text measure reading them.
@@ -73,7 +76,7 @@ class DesktopSession {
 };
 
 int DesktopSession::run() {
-  if (!prepareWorld(world_, options_)) return 2;
+  if (!prepareWorld(world_, options_)) return kExitBadUsage;
   // The window as the settings left it, where the command line does not say otherwise. The
   // world holds it without owning it: the window outlives the session.
   Display::setWindowControl(std::shared_ptr<WindowControl>(std::shared_ptr<void>(), &window_));
@@ -89,12 +92,12 @@ int DesktopSession::run() {
   // Until the sound card opens (after the first frame) the null output keeps time.
   world_.get<AudioManager>();
 
-  if (!enterStartScene(world_, options_)) return 2;
+  if (!enterStartScene(world_, options_)) return kExitBadUsage;
 
   int frames = options_.frames;
   if (frames == 0) {
     if (!options_.screenshotFile.empty()) Debug::warning("--frames 0: no frame is drawn, so no screenshot is taken");
-    return 0;
+    return finish(kExitOk);
   }
   if (!options_.screenshotFile.empty() && frames < 0) {
     Debug::warning("--screenshot without --frames: taking it after 1 frame");
@@ -106,7 +109,7 @@ int DesktopSession::run() {
   renderer.setPassTiming(options_.passTimes);
   if (options_.passTimes) stats.setPassNames(platform::passNames());
   bool firstPresented = false;
-  int exitCode = 0;
+  int exitCode = kExitOk;
   while (!events.closeRequested() && !world_.quitRequested()) {
     pacer.waitForNextFrame(world_.time().effectiveFrameRate());
     const auto workStart = SteadyClock::now();
@@ -122,7 +125,7 @@ int DesktopSession::run() {
       const int width = world_.screen().width, height = world_.screen().height;
       const auto pixels = platform::readFramebuffer(width, height);
       if (!platform::writePng(options_.screenshotFile, pixels, width, height)) {
-        exitCode = 1;
+        exitCode = kExitFailure;
       }
     }
     const auto swapStart = SteadyClock::now();
@@ -148,7 +151,12 @@ int DesktopSession::run() {
   pass.renderer = nullptr;
   if (options_.stats) std::printf("%s", stats.report(peakMemoryKilobytes()).c_str());
   Debug::log("Desktop run finished after " + std::to_string(world_.time().frameCount) + " frames");
-  if (!options_.dumpStateFile.empty() && !dumpState(world_, options_.dumpStateFile)) exitCode = 1;
+  return finish(exitCode);
+}
+
+int DesktopSession::finish(int exitCode) {
+  // As the headless runner does: the state of the last frame, or a failure if it cannot be written.
+  if (!options_.dumpStateFile.empty() && !dumpState(world_, options_.dumpStateFile)) return kExitFailure;
   return exitCode;
 }
 
@@ -158,9 +166,9 @@ int runDesktop(const Options& options) {
   platform::SdlSession sdl;
   if (!sdl.ok()) {
     std::fprintf(stderr, "%s", platform::noDisplayMessage(sdl.error()).c_str());
-    return 3;
+    return kExitNoDisplay;
   }
-  int exitCode = 3;
+  int exitCode = kExitNoDisplay;
   {
     platform::WindowOptions windowOptions;
     windowOptions.width = options.width;
@@ -173,6 +181,7 @@ int runDesktop(const Options& options) {
     if (!window) {
       const std::string message = noDisplay ? platform::noDisplayMessage(error) : platform::windowFailedMessage(error);
       std::fprintf(stderr, "%s", message.c_str());
+      exitCode = noDisplay ? kExitNoDisplay : kExitFailure;
     } else {
       auto session = std::make_unique<DesktopSession>(options, *window);
       exitCode = session->run();

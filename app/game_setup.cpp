@@ -24,12 +24,26 @@ namespace hp::app {
 
 namespace {
 
-void applyPlatform(World& world, const Options& options) {
+bool applyPlatform(World& world, const Options& options) {
   RuntimePlatform platform = buildPlatform();
   if (!options.platform.empty() && !parseRuntimePlatform(options.platform, platform)) {
-    Debug::error("Unknown --platform \"" + options.platform + "\"; using " + std::string(toString(platform)));
+    Debug::error("--platform: no platform named \"" + options.platform + "\"");
+    return false;
   }
   world.setPlatform(platform);
+  return true;
+}
+
+// One error line naming the option when the timeline cannot be played; nothing of it is played.
+bool playReplay(World& world, const std::string& file) {
+  ReplayParseResult parsed = loadReplayFile(file);
+  if (!parsed.ok()) {
+    Debug::error("--replay: " + parsed.error);
+    return false;
+  }
+  Debug::log("Replay: playing " + std::to_string(parsed.events.size()) + " events from " + file);
+  world.get<InputSystem>().addSource(std::make_shared<ReplayPlayer>(std::move(parsed.events)));
+  return true;
 }
 
 void installSaves(World& world, const Options& options) {
@@ -78,7 +92,7 @@ void installAds(World& world, const Options& options) {
 
 bool prepareWorld(World& world, const Options& options) {
   world.makeCurrent();
-  applyPlatform(world, options);
+  if (!applyPlatform(world, options)) return false;
   installClock(world, options);
   installSaves(world, options);
   installAds(world, options);
@@ -91,15 +105,32 @@ bool prepareWorld(World& world, const Options& options) {
   } else {
     world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
   }
+  registerScenes(world, options);
+  if (!options.replayFile.empty() && !playReplay(world, options.replayFile)) return false;
+  if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
+  if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));
+  return true;
+}
+
+void registerScenes(World& world, const Options& options) {
   // A pretended phone or tablet plays like one: with the on-screen trick buttons.
   const bool touch =
       options.touch || world.platform() == RuntimePlatform::Android || world.platform() == RuntimePlatform::IOS;
   content::registerGameScenes(world, content::GameOptions{.touch = touch});
   if (options.extraScenes) options.extraScenes(world);
-  if (!options.replayFile.empty() && !startReplay(world, options.replayFile)) return false;
-  if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
-  if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));
-  return true;
+}
+
+bool startSceneKnown(const Options& options) {
+  if (options.scene.empty()) return true;
+  // The scenes are registered on a world; a scratch one answers before any window is opened.
+  World probe(options.seed);
+  registerScenes(probe, options);
+  const SceneManager& scenes = probe.sceneManager();
+  if (scenes.hasScene(options.scene)) return true;
+  std::string known;
+  for (const std::string& name : scenes.sceneNames()) known += (known.empty() ? "" : ", ") + name;
+  Debug::error("--scene: no scene named \"" + options.scene + "\"; the scenes are " + known);
+  return false;
 }
 
 std::string startSceneName(const Options& options) {
@@ -107,8 +138,8 @@ std::string startSceneName(const Options& options) {
 }
 
 bool enterStartScene(World& world, const Options& options) {
-  if (!options.scene.empty()) return world.sceneManager().loadSceneImmediately(options.scene);
-  return content::startGame(world);
+  if (options.scene.empty()) return content::startGame(world);
+  return world.sceneManager().loadSceneImmediately(options.scene);
 }
 
 }  // namespace hp::app

@@ -13,8 +13,8 @@ namespace hp::app {
 
 int runHeadless(const Options& options) {
   World world(options.seed);
-  if (!prepareWorld(world, options)) return 2;
-  if (!enterStartScene(world, options)) return 2;
+  if (!prepareWorld(world, options)) return kExitBadUsage;
+  if (!enterStartScene(world, options)) return kExitBadUsage;
   const int frames = options.frames < 0 ? 600 : options.frames;
   RunLedger ledger;
   long peakAtHalf = 0;
@@ -33,8 +33,8 @@ int runHeadless(const Options& options) {
         static_cast<long long>(ledger.videoCoins()), ledger.interstitials(), static_cast<long long>(ledger.granted()),
         static_cast<long long>(ledger.spent()), ledger.purchases(), peakAtHalf, peakMemoryKilobytes());
   }
-  if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return 1;
-  return 0;
+  if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return kExitFailure;
+  return kExitOk;
 }
 
 }  // namespace hp::app

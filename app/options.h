@@ -12,6 +12,14 @@ class World;
 
 namespace hp::app {
 
+/// The program's exit codes, the same from the window and the headless runner: 0 done, 2 a
+/// command line that cannot be used (one line on stderr names the option), 3 no display to open
+/// the window on, 1 anything else that failed (a screenshot or state dump not written, no window).
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitBadUsage = 2;
+inline constexpr int kExitNoDisplay = 3;
+
 struct Options {
   bool headless = false;
   int frames = -1;  // -1: run until quit
@@ -44,5 +52,7 @@ struct Options {
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, errors).
 std::optional<int> parseOptions(int argc, char** argv, Options& out);
+/// Options that parse one by one but cannot be honoured together; the reason, or none.
+std::optional<std::string> refusedCombination(const Options& options);
 
 }  // namespace hp::app

@@ -10,7 +10,8 @@ class World;
 
 namespace hp::app {
 
-/// Returns the exit code. `extraScenes`, when set, registers scenes beside the game's.
+/// Returns the exit code (options.h: 0, 2 bad usage, 3 no display, 1 other failures).
+/// `extraScenes`, when set, registers scenes beside the game's.
 int runProgram(int argc, char** argv, const std::function<void(World&)>& extraScenes = {});
 
 }  // namespace hp::app

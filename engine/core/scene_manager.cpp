@@ -29,6 +29,12 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
   return op;
 }
 
+std::vector<std::string> SceneManager::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 bool SceneManager::loadSceneImmediately(const std::string& name) {
   if (!hasScene(name)) {
     Debug::error("Scene \"" + name + "\" is not a known scene; staying in \"" + world_.activeScene().name() + "\"");

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -31,6 +32,8 @@ class SceneManager {
 
   void registerScene(const std::string& name, Builder builder);
   bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+  /// Every registered name, in name order.
+  std::vector<std::string> sceneNames() const;
 
   /// Replaces the active scene at the end of the frame. Unknown names are an error line.
   void loadScene(const std::string& name);

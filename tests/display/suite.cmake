@@ -32,3 +32,8 @@ set_tests_properties(display_without_a_screen PROPERTIES LABELS display TIMEOUT 
 add_test(NAME display_scenes_are_not_shipped
          COMMAND sh ${display_dir}/run_unknown_scene.sh $<TARGET_FILE:halfpipe> DisplayTest)
 set_tests_properties(display_scenes_are_not_shipped PROPERTIES LABELS display TIMEOUT 60)
+
+# The window writes --dump-state as the headless runner does.
+add_test(NAME display_dump_state_in_the_window
+         COMMAND sh ${display_dir}/run_dump_state.sh $<TARGET_FILE:halfpipe> ${CMAKE_CURRENT_BINARY_DIR}/dump_state)
+set_tests_properties(display_dump_state_in_the_window PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -1,5 +1,6 @@
 #include "content/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -225,6 +226,16 @@ class AutoplayBot : public InputSource {
       // again at once.
       toMenu_ = gameOvers_++ % 3 == 0;
       restartWithButton_ = rng_.value() < 0.3f;
+      // Now and then it takes the run's video coins first.
+      videoAt_ = rng_.value() < 0.15f ? now_ + rng_.range(0.6f, 1.2f) : -1;
+    }
+    if (videoAt_ >= 0 && now_ >= videoAt_) {
+      World* world = World::currentOrNull();
+      if (world && usable(*world, kRunOverVideoButton)) click(input, kRunOverVideoButton);
+      videoAt_ = -1;
+      // The video holds the game; the panel waits until it is closed.
+      restartAt_ = std::max(restartAt_, now_ + 1.0);
+      return;
     }
     if (now_ >= restartAt_ && toMenu_) {
       input.sendUiCommand({UiCommand::Kind::Click, "MainMenuButton"});
@@ -387,6 +398,7 @@ class AutoplayBot : public InputSource {
   bool toMenu_ = false;
   int gameOvers_ = 0;
   bool freeCoinsTried_ = false;
+  double videoAt_ = -1;
   bool watching_ = false;
   bool skipThisAd_ = false;
   double skipAfter_ = 0;

@@ -11,6 +11,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/video_offers.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
@@ -70,6 +71,7 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   const GameSounds& sounds = gameSounds(scene.world());
   ensureFirstLaunchDefaults(scene);
   addSceneAudio(scene);
+  addAdsInitializer(scene);
 
   // The hub first, so that it is there when the tutorial subscribes.
   scene.createObject("GameEvents").addComponent<XPGameEvents>();
@@ -100,6 +102,7 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   hudSetup.rider = &controller;
   hudSetup.unlocks = &unlocks;
   GameHud hud = buildGameHud(scene, hudSetup);
+  if (hud.winMenu) addRunOverVideoOffer(scene, *hud.winMenu);
   if (hud.hud->scoreMini) {
     auto& streakPunch = controller.airFeedback->add<ScalePunchFeedback>();
     streakPunch.target = &hud.hud->scoreMini->transform();

@@ -1,0 +1,118 @@
+#include "content/scenes/video_offers.h"
+
+#include "content/ads/ad_offers.h"
+#include "content/hud/ui_pieces.h"
+#include "content/menu/main_menu.h"
+#include "content/menu/menu_ui.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/menukit/aaa_menu.h"
+#include "game/menukit/aaa_menu_screen.h"
+#include "game/monetisation/rewarded_ads.h"
+#include "game/monetisation/rewarded_ads_button.h"
+#include "game/monetisation/video_widgets.h"
+#include "game/persistence/preference_keys.h"
+
+namespace hp::content {
+
+using namespace ui;
+
+namespace {
+
+Transform* findBelow(Transform& root, const std::string& name) {
+  for (Transform* child : root.children()) {
+    if (child->gameObject().name() == name) return child;
+    if (Transform* deeper = findBelow(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void addFreeCoinsOffer(menu::MainMenuParts& parts) {
+  Scene& scene = *parts.scene;
+  GameObject& widget = menu::addHomeWidget(parts, "FreeCoinsCard", 112);
+  Image& card = paint(widget, menu::palette::kCard, 0.88f, 16);
+  card.raycastTarget = false;
+  label(box(scene, "FreeCoinsTitle", widget.transform(), {0, 0}, {0, 0}, {18, 8}, {320, 28}), "FREE COINS FOR A SHORT VIDEO", 18,
+        TextAlignment::MiddleLeft, colors::kMuted, true);
+  ConstructionScope scope(scene.world());
+  Button& pressable = button(scene, kFreeCoinsButton, widget.transform(), {0, 0}, {0, 0}, {18, 40}, {324, 58}, "",
+                             menu::palette::kBuy, {});
+  auto& offer = pressable.gameObject().addComponent<RewardedAdsButton>();
+  offer.videoType = VideoType::TIMED;
+  offer.currentPrize = kFreeCoinsPrize;
+  offer.fontSizeA = 26;
+  offer.fontSizeB = 16;
+  // The home panel's free coins are its prize: a reward counts towards the rating prompt, as
+  // the prize panel's do.
+  offer.prizePanel = &card;
+}
+
+void addRunOverVideoOffer(Scene& scene, GameObject& winMenu) {
+  ConstructionScope scope(scene.world());
+  Button& pressable = button(scene, kRunOverVideoButton, winMenu.transform(), {0.5f, 0.5f}, {0.5f, 0}, {0, 250},
+                             {520, 58}, "", 0x7b4fd1, {});
+  auto& offer = pressable.gameObject().addComponent<RewardedAdsButton>();
+  offer.videoType = VideoType::NOW;
+  offer.currentPrize = kRunOverVideoPrize;
+  offer.fontSizeA = 24;
+  offer.fontSizeB = 20;
+  // Says what the coins are for; made after the caption, which is the first text of the button.
+  label(box(scene, "RunOverVideoNote", pressable.transform(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {150, 40}),
+        "WATCH A VIDEO", 16, TextAlignment::MiddleLeft, 0xe8dcff, true);
+  // One video per run: the offer goes once watched (or skipped).
+  offer.parent = &pressable.gameObject();
+}
+
+std::string videoUnlockKey(const std::string& place) { return "VideoUnlock_" + place; }
+
+void VideoPlaceOffer::update() {
+  const std::string owned = prefkeys::menuKitKey(place);
+  bool ownedByKit = Prefs::getInt(owned, 0) == 1;
+  const LockedItem* unlockedBy = lock.get();
+  if (unlockedBy && !ownedByKit && Prefs::getInt(videoUnlockKey(place), 0) == 1) {
+    QuorvelStudio::AAAMenu::SetBoolPlayerPreference(place, true);
+    Debug::log(place + " unlocked by a video");
+    ownedByKit = true;
+  }
+  const QuorvelStudio::AAAMenuScreen* screen = places.get();
+  const QuorvelStudio::AAAMenuScreenItem* shown = screen ? screen->shownItem() : nullptr;
+  // Offered only when a video can be watched now; the offer's own button also hides without one.
+  const bool offered =
+      shown && shown->name == place && !ownedByKit && screen->isActiveAndEnabled() && RewardedAds::videoReady();
+  if (GameObject* holder = offer.get(); holder && holder->activeSelf() != offered) holder->setActive(offered);
+}
+
+VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, QuorvelStudio::AAAMenuScreen& places, const std::string& place) {
+  Transform& screen = places.gameObject().transform();
+  Transform* card = findBelow(screen, "InfoCard");
+  if (!card) Debug::warning("Places screen without an info card; the video offer for " + place + " sits on the screen");
+  Transform& parent = card ? *card : screen;
+
+  ConstructionScope scope(scene.world());
+  GameObject& holder = box(scene, "VideoOffer_" + place, parent, {0.5f, 0}, {0.5f, 0}, {0, 304}, {400, 96});
+  label(box(scene, "VideoOfferNote_" + place, holder.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 26}),
+        "OR RIDE IT FOR FREE", 18, TextAlignment::MiddleCenter, colors::kMuted, true);
+  GameObject& entry = box(scene, videoUnlockKey(place), holder.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {400, 66});
+  auto& lock = entry.addComponent<LockedItem>();
+  LockedItem* locked = &lock;
+  Button& watch = button(scene, kUnlockByVideoButton, entry.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 66},
+                         "WATCH A VIDEO TO UNLOCK", 0x7b4fd1, [locked] { locked->PlayVID(); });
+  lock.buyButton = &watch;
+
+  auto& glue = places.gameObject().transform().parent()->gameObject().addComponent<VideoPlaceOffer>();
+  glue.places = &places;
+  glue.place = place;
+  glue.offer = &holder;
+  glue.lock = &lock;
+  holder.setActive(false);
+  return glue;
+}
+
+}  // namespace hp::content

@@ -1,6 +1,7 @@
 #pragma once
-// Every sound of the game, synthesised once at start-up: the ride loop, landings, the crash,
-// buttons, trick cues, the game-over jingle and the music playlist. No sound files.
+// Every sound of the game, synthesised once at start-up on a worker thread, so the game need not
+// wait for it: the ride loop, landings, the crash, buttons, trick cues, the game-over jingle and
+// the music playlist. No sound files.
 #include <memory>
 #include <string>
 

@@ -109,8 +109,14 @@ void AudioMixer::mix(float* out, std::size_t frames) {
     const auto clipFrames = double(clip.frames());
     const double step = double(v.settings.pitch) * clip.sampleRate() / sampleRate_;
     const float gain = v.settings.volume * (v.settings.music ? musicVolume_ : effectsVolume_) * master_;
-    const float* data = clip.samples().data();
     const int channels = clip.channels();
+    if (!clip.ready()) {
+      // Silence that keeps time, as long as the clip would have played.
+      v.position += step * double(frames);
+      if (v.settings.loop && clipFrames > 0) v.position = std::fmod(v.position, clipFrames);
+      continue;
+    }
+    const float* data = clip.samples().data();
     for (std::size_t f = 0; f < frames; ++f) {
       if (v.position >= clipFrames) {
         if (!v.settings.loop) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "engine/core/debug.h"
 
@@ -37,37 +38,43 @@ float waveAt(Waveform wave, double phase, std::uint32_t& noiseState) {
   return 0;
 }
 
-}  // namespace
+// The layers worth mixing and the clip's length in samples; a bad rate or layer gets its line here,
+// on the caller's thread.
+struct Plan {
+  std::vector<SynthLayer> layers;
+  std::size_t length = 0;
+};
 
-std::shared_ptr<AudioClip> render(const SynthRecipe& recipe, int sampleRate) {
-  if (sampleRate <= 0) {
-    Debug::error("Synth recipe " + recipe.name + ": sample rate " + std::to_string(sampleRate) + " refused");
-    return std::make_shared<AudioClip>(recipe.name, 44100, 1, std::vector<float>{});
-  }
+Plan plan(const SynthRecipe& recipe, int sampleRate) {
+  Plan p;
   float end = 0;
-  std::vector<const SynthLayer*> usable;
   for (const auto& layer : recipe.layers) {
     if (!(layer.duration > 0) || !(layer.start >= 0)) {
       Debug::warning("Synth recipe " + recipe.name + ": a layer with start " + std::to_string(layer.start) +
                      " and duration " + std::to_string(layer.duration) + " is skipped");
       continue;
     }
-    usable.push_back(&layer);
+    p.layers.push_back(layer);
     end = std::max(end, layer.start + layer.duration);
   }
-  std::vector<float> samples(std::size_t(std::llround(double(end) * sampleRate)), 0.0f);
-  for (const SynthLayer* layer : usable) {
-    const auto first = std::size_t(std::llround(double(layer->start) * sampleRate));
-    const auto count = std::size_t(std::llround(double(layer->duration) * sampleRate));
+  p.length = std::size_t(std::llround(double(end) * sampleRate));
+  return p;
+}
+
+std::vector<float> mix(const Plan& p, int sampleRate) {
+  std::vector<float> samples(p.length, 0.0f);
+  for (const SynthLayer& layer : p.layers) {
+    const auto first = std::size_t(std::llround(double(layer.start) * sampleRate));
+    const auto count = std::size_t(std::llround(double(layer.duration) * sampleRate));
     double phase = 0;
-    std::uint32_t noiseState = layer->seed;
+    std::uint32_t noiseState = layer.seed;
     for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
       const float t = float(double(i) / sampleRate);
-      const float progress = t / layer->duration;
-      const double hz = layer->startHz + (layer->endHz - layer->startHz) * progress;
+      const float progress = t / layer.duration;
+      const double hz = layer.startHz + (layer.endHz - layer.startHz) * progress;
       phase += hz / sampleRate;
       samples[first + i] +=
-          waveAt(layer->wave, phase, noiseState) * layer->volume * envelopeAt(layer->envelope, t, layer->duration);
+          waveAt(layer.wave, phase, noiseState) * layer.volume * envelopeAt(layer.envelope, t, layer.duration);
     }
   }
   float peak = 0;
@@ -75,7 +82,39 @@ std::shared_ptr<AudioClip> render(const SynthRecipe& recipe, int sampleRate) {
   if (peak > 1.0f) {
     for (float& s : samples) s /= peak;
   }
-  return std::make_shared<AudioClip>(recipe.name, sampleRate, 1, std::move(samples));
+  return samples;
+}
+
+bool rateRefused(const SynthRecipe& recipe, int sampleRate) {
+  if (sampleRate > 0) return false;
+  Debug::error("Synth recipe " + recipe.name + ": sample rate " + std::to_string(sampleRate) + " refused");
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> render(const SynthRecipe& recipe, int sampleRate) {
+  if (rateRefused(recipe, sampleRate)) return std::make_shared<AudioClip>(recipe.name, 44100, 1, std::vector<float>{});
+  return std::make_shared<AudioClip>(recipe.name, sampleRate, 1, mix(plan(recipe, sampleRate), sampleRate));
+}
+
+Background renderInBackground(const std::vector<std::pair<SynthRecipe, int>>& recipes) {
+  Background out;
+  std::vector<std::pair<std::shared_ptr<AudioClip>, Plan>> jobs;
+  for (const auto& [recipe, rate] : recipes) {
+    if (rateRefused(recipe, rate)) {
+      out.clips.push_back(std::make_shared<AudioClip>(recipe.name, 44100, 1, std::vector<float>{}));
+      continue;
+    }
+    Plan p = plan(recipe, rate);
+    out.clips.push_back(AudioClip::pending(recipe.name, rate, 1, p.length));
+    jobs.emplace_back(out.clips.back(), std::move(p));
+  }
+  // The job holds the clips, so it may finish after everyone else has let go of them.
+  out.done = std::async(std::launch::async, [jobs = std::move(jobs)] {
+    for (const auto& [clip, p] : jobs) clip->fill(mix(p, clip->sampleRate()));
+  });
+  return out;
 }
 
 SynthLayer tone(float hz, float duration, float volume, Waveform wave) {

@@ -2,8 +2,10 @@
 // Sounds made in code at start-up from short recipes: layered tones, noise bursts and pitch
 // sweeps, each shaped by an attack-decay-sustain-release envelope. No sound files needed.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -44,6 +46,16 @@ namespace synth {
 /// Mixes the layers into a mono clip long enough for the last one; peaks above 1 are scaled
 /// down to fit. Layers with no length or a negative start are skipped with a warning.
 std::shared_ptr<AudioClip> render(const SynthRecipe& recipe, int sampleRate = 44100);
+
+/// The same clips, each recipe at its sample rate, returned at once as pending clips (their
+/// lengths known, silent until filled) while one worker thread mixes them in order; `done` is
+/// ready once all have their samples. Warnings are logged before this returns. Dropping `done`
+/// waits for the worker.
+struct Background {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  std::future<void> done;
+};
+Background renderInBackground(const std::vector<std::pair<SynthRecipe, int>>& recipes);
 
 /// One-layer shorthands.
 SynthLayer tone(float hz, float duration, float volume = 0.5f, Waveform wave = Waveform::Sine);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_manager.h"
@@ -153,6 +154,48 @@ TEST(SynthTest, ToneHasItsLengthAndPitchAndNoiseRepeatsBySeed) {
   auto skipped = synth::render({"Odd", {synth::tone(440, -1), synth::tone(440, 0.1f)}}, 8000);
   EXPECT_EQ(skipped->frames(), 800u);
   EXPECT_EQ(log.count(LogLevel::Warning, "skipped"), 1);
+}
+
+TEST(SynthTest, BackgroundClipsHaveTheirLengthAtOnceAndTheSameSamplesOnceMixed) {
+  const SynthRecipe beep{"Beep", {synth::tone(100, 0.5f, 0.8f)}};
+  const SynthRecipe crash{"Crash", {synth::noise(0.2f, 1, 9), synth::sweep(800, 200, 0.3f, 1)}};
+  test::LogCapture log;
+  synth::Background mixing =
+      synth::renderInBackground({{beep, 8000}, {crash, 22050}, {{"Odd", {synth::tone(440, -1)}}, 8000}});
+  ASSERT_EQ(mixing.clips.size(), 3u);
+  EXPECT_EQ(mixing.clips[0]->frames(), 4000u) << "known before the samples are";
+  EXPECT_EQ(mixing.clips[1]->sampleRate(), 22050);
+  EXPECT_EQ(log.count(LogLevel::Warning, "skipped"), 1) << "said on the caller's thread, before returning";
+  mixing.done.wait();
+  for (const auto& clip : mixing.clips) EXPECT_TRUE(clip->ready()) << clip->name();
+  EXPECT_EQ(mixing.clips[0]->samples(), synth::render(beep, 8000)->samples());
+  EXPECT_EQ(mixing.clips[1]->samples(), synth::render(crash, 22050)->samples());
+  EXPECT_TRUE(mixing.clips[2]->empty());
+}
+
+TEST(AudioMixerTest, APendingClipPlaysSilenceThatKeepsTimeThenSounds) {
+  AudioMixer mixer(8000);
+  auto pending = AudioClip::pending("Later", 8000, 1, 800);
+  EXPECT_FALSE(pending->ready());
+  EXPECT_TRUE(pending->samples().empty());
+  const VoiceId once = mixer.play(pending, {1, 1, false, false});
+  const VoiceId looped = mixer.play(pending, {1, 1, true, false});
+  std::vector<float> out(2 * 500);
+  mixer.mix(out.data(), 500);
+  EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+  mixer.mix(out.data(), 301);
+  EXPECT_FALSE(mixer.exists(once)) << "it ended when the clip would have";
+  EXPECT_TRUE(mixer.isPlaying(looped));
+
+  pending->fill(std::vector<float>(400, 0.5f));  // short: padded with silence to 800 frames
+  EXPECT_TRUE(pending->ready());
+  EXPECT_EQ(pending->samples().size(), 800u);
+  mixer.mix(out.data(), 10);
+  EXPECT_FLOAT_EQ(out[0], 0.5f) << "the loop, one frame in, now sounds";
+  test::LogCapture log;
+  pending->fill({1.0f});
+  EXPECT_EQ(log.count(LogLevel::Warning, "already has its samples"), 1);
+  EXPECT_FLOAT_EQ(pending->samples()[0], 0.5f);
 }
 
 }  // namespace

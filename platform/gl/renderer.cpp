@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_registry.h"
 #include "engine/prefs/prefs.h"
@@ -21,7 +22,7 @@
 
 namespace hp::platform {
 
-Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {
+Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts), warmup_(warmupSteps()) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   Debug::log(std::string("OpenGL ") + (version ? version : "?") + " on " + (name ? name : "?"));
@@ -32,7 +33,7 @@ Renderer::Renderer(FontLibrary& fonts) : fonts_(fonts), ui_(fonts) {
 }
 
 void Renderer::recordFrameTime(double workMilliseconds, double budgetMilliseconds) {
-  budget_.record(workMilliseconds, budgetMilliseconds);
+  if (!loading_) budget_.record(workMilliseconds, budgetMilliseconds);
 }
 
 float Renderer::sceneScale(const RenderOptions& options, int width, int height) {
@@ -60,35 +61,60 @@ std::vector<std::string> Renderer::breakLines(World& world, const std::string& t
   return world.get<FontMetrics>().breakLines(text, pixelSize, bold, true, width);
 }
 
+void Renderer::drawScene(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width,
+                         int height, float scale, const RenderOptions& options, DrawStats& stats) {
+  PostEffects effects = postEffectsOf(frame);
+  effects.fxaa = effects.fxaa && fxaaAllowed(options.antiAliasing, softwareRenderer_, effects.depthOfField);
+  const int sceneWidth = std::max(1, int(std::lround(float(width) * scale)));
+  const int sceneHeight = std::max(1, int(std::lround(float(height) * scale)));
+  const bool scaled = sceneWidth != width || sceneHeight != height;
+  const unsigned target = effects.any() || scaled ? post_.sceneTarget(sceneWidth, sceneHeight) : 0;
+  const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame.depthOfField) : 0.0f;
+  scene_.render(frame, particles, sceneWidth, sceneHeight, target, blur, clock_, stats);
+  if (effects.any()) {
+    post_.resolve(effects, scaled ? post_.resolvedTarget() : 0);
+    ++stats.drawCalls;
+  }
+  if (scaled) {
+    post_.upscale(effects.any() ? post_.resolvedTarget() : target, width, height);
+    ++stats.drawCalls;
+  }
+  clock_.mark(RenderPass::Post);
+  stats.sceneWidth = sceneWidth;
+  stats.sceneHeight = sceneHeight;
+}
+
+void Renderer::warmUp(int width, int height, const RenderOptions& options) {
+  // The first frame is shown as soon as it can be; the steps follow, one a frame.
+  if (++framesDrawn_ < 2 || warmup_.empty()) return;
+  const WarmupStep step = std::move(warmup_.front());
+  warmup_.erase(warmup_.begin());
+  DrawStats ignored;
+  drawScene(step.frame, step.particles, width, height, step.scale, options, ignored);
+  ui_.begin(width, height);
+  ui_.warmUp(step.smoothGlyphs);
+  ui_.end(ignored);
+}
+
 DrawStats Renderer::render(World& world, int width, int height, bool fullResolution) {
   DrawStats stats;
   clock_.begin();
   const RenderOptions options = readRenderOptions(world.get<PrefsService>().store());
   const float scale = sceneScale(options, width, height);
+  // Whatever a stand-in frame leaves in the window, this frame's own picture covers.
+  warmUp(width, height, options);
+  if (world.activeScene().name() != sceneName_) {
+    // A new scene starts at full resolution; a load's busy frames teach the budget nothing.
+    sceneName_ = world.activeScene().name();
+    budget_.reset();
+  }
+  loading_ = world.sceneManager().switchPending();
   world.get<RenderRegistry>().gather(frame_);
   if (frame_.view.valid) {
-    PostEffects effects = postEffectsOf(frame_);
-    effects.fxaa = effects.fxaa && fxaaAllowed(options.antiAliasing, softwareRenderer_, effects.depthOfField);
     particles_.clear();
     if (const auto* registry = world.find<ParticleRegistry>()) registry->collectBillboards(particles_);
     const float use = fullResolution && options.pinnedScale <= 0 ? 1.0f : scale;
-    const int sceneWidth = std::max(1, int(std::lround(float(width) * use)));
-    const int sceneHeight = std::max(1, int(std::lround(float(height) * use)));
-    const bool scaled = sceneWidth != width || sceneHeight != height;
-    const unsigned target = effects.any() || scaled ? post_.sceneTarget(sceneWidth, sceneHeight) : 0;
-    const float blur = effects.depthOfField ? depthOfFieldBlurScale(frame_.depthOfField) : 0.0f;
-    scene_.render(frame_, particles_, sceneWidth, sceneHeight, target, blur, clock_, stats);
-    if (effects.any()) {
-      post_.resolve(effects, scaled ? post_.resolvedTarget() : 0);
-      ++stats.drawCalls;
-    }
-    if (scaled) {
-      post_.upscale(effects.any() ? post_.resolvedTarget() : target, width, height);
-      ++stats.drawCalls;
-    }
-    clock_.mark(RenderPass::Post);
-    stats.sceneWidth = sceneWidth;
-    stats.sceneHeight = sceneHeight;
+    drawScene(frame_, particles_, width, height, use, options, stats);
   } else {
     // No camera: an empty dark screen, as the UI-only scenes expect.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -96,7 +122,7 @@ DrawStats Renderer::render(World& world, int width, int height, bool fullResolut
     glClearColor(0.07f, 0.08f, 0.1f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  ui_.begin(width, height);
+  ui_.begin(width, height, fullResolution);
   drawUi(world);
   drawGui(world);
   drawDialog(world, width, height);

@@ -11,6 +11,7 @@
 #include "platform/gl/post_chain.h"
 #include "platform/gl/render_options.h"
 #include "platform/gl/scene_renderer.h"
+#include "platform/gl/shader_warmup.h"
 #include "platform/gl/ui_painter.h"
 #include "platform/text/font_face.h"
 
@@ -27,8 +28,8 @@ class Renderer {
 
   /// Draws one frame into the default framebuffer of width × height pixels. With
   /// `fullResolution` the 3-D scene is drawn at the window's resolution whatever the frame
-  /// budget says, so a screenshot does not depend on how busy the machine was; a scale pinned
-  /// in the settings still holds.
+  /// budget says and every text with the glyph atlas of its own size, so a screenshot does not
+  /// depend on how busy the machine was; a scale pinned in the settings still holds.
   DrawStats render(World& world, int width, int height, bool fullResolution = false);
 
   /// How long the last whole frame took and how long it had, in milliseconds; the frame budget
@@ -54,6 +55,11 @@ class Renderer {
   PostChain post_;
   UiPainter ui_;
   float sceneScale(const RenderOptions& options, int width, int height);
+  /// The 3-D scene, drawn at `scale` of width × height and brought to the window with its post effects.
+  void drawScene(const RenderFrame& frame, const std::vector<ParticleBillboard>& particles, int width, int height,
+                 float scale, const RenderOptions& options, DrawStats& stats);
+  /// One stand-in frame of the shader warm-up, while any are left (see ShaderWarmup).
+  void warmUp(int width, int height, const RenderOptions& options);
 
   PassClock clock_;
   FrameBudget budget_;
@@ -61,6 +67,10 @@ class Renderer {
   bool pinned_ = false;
   int budgetWidth_ = 0, budgetHeight_ = 0;
   std::string refusedLogged_;
+  std::string sceneName_;
+  bool loading_ = false;
+  std::vector<WarmupStep> warmup_;
+  int framesDrawn_ = 0;
   RenderFrame frame_;
   std::vector<ParticleBillboard> particles_;
 };

@@ -87,6 +87,7 @@ UiPainter::UiPainter(FontLibrary& fonts)
 }
 
 UiPainter::~UiPainter() {
+  if (warmupTexture_) glDeleteTextures(1, &warmupTexture_);
   glDeleteSamplers(1, &smoothSampler_);
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, id] : atlases_) glDeleteTextures(1, &id);
@@ -94,9 +95,10 @@ UiPainter::~UiPainter() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiPainter::begin(int width, int height) {
+void UiPainter::begin(int width, int height, bool waitForAtlases) {
   width_ = width;
   height_ = height;
+  waitForAtlases_ = waitForAtlases;
   vertices_.clear();
   batches_.clear();
   atlasSizes_.nextFrame();
@@ -136,7 +138,16 @@ void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, 
   FontFace* face = fonts_.face(bold);
   if (!face || pixelSize <= 0.5f) return;
   const int size = std::clamp(int(std::lround(pixelSize)), 1, 256);
-  const GlyphAtlas& atlas = face->atlas(float(atlasSizes_.pick(bold, size)));
+  const float wanted = float(atlasSizes_.pick(bold, size));
+  const GlyphAtlas* baked = waitForAtlases_ ? &face->atlas(wanted) : face->bakedAtlas(wanted);
+  if (!baked) {
+    // Baking takes milliseconds: it goes on in the background while the closest atlas at hand
+    // draws this text scaled. With none at hand (the face's first text) there is no choice.
+    face->bakeInBackground(wanted);
+    baked = face->closestBakedAtlas(float(size));
+    if (!baked) baked = &face->atlas(wanted);
+  }
+  const GlyphAtlas& atlas = *baked;
   const unsigned texture = atlasTexture(atlas);
   const bool exact = atlas.pixelSize == size;
   const float scale = exact ? 1.0f : float(size) / float(atlas.pixelSize);
@@ -154,6 +165,25 @@ void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, 
          0, Mode::Glyph, texture, !exact);
     penX += advance * scale;
     previous = cp;
+  }
+}
+
+void UiPainter::warmUp(bool smoothGlyphs) {
+  if (!warmupTexture_) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &warmupTexture_);
+    glBindTexture(GL_TEXTURE_2D, warmupTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  const Color faint(1, 1, 1, 0.01f);
+  rect(Rect(0, 0, 4, 4), faint, 2);
+  quad(Rect(0, 0, 4, 4), faint, {0, 0}, {1, 1}, 2, Mode::Rgba, warmupTexture_);
+  if (FontFace* face = fonts_.face(false); face && smoothGlyphs) {
+    if (const GlyphAtlas* atlas = face->closestBakedAtlas(16)) {
+      quad(Rect(0, 0, 4, 4), faint, {0, 0}, {1, 1}, 0, Mode::Glyph, atlasTexture(*atlas), true);
+    }
   }
 }
 

@@ -28,7 +28,9 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  void begin(int width, int height);
+  /// `waitForAtlases`: draw every text with the atlas of its own size, waiting for one being
+  /// baked, instead of a stand-in (for a screenshot, which must not depend on timing).
+  void begin(int width, int height, bool waitForAtlases = false);
   /// A filled rectangle; `radius` in pixels rounds its corners (antialiased).
   void rect(const Rect& r, Color color, float radius = 0);
   /// `texture` over `r`, tinted; uv0/uv1 pick the part of the texture (0..1, top-left origin).
@@ -36,6 +38,9 @@ class UiPainter {
              float radius = 0);
   /// One line of text with its pen starting at `baseline` (left end of the baseline).
   void textLine(std::string_view utf8, Vec2 baseline, float pixelSize, bool bold, Color color);
+  /// Queues a few tiny shapes that use every program and sampler the UI has (with
+  /// `smoothGlyphs` also glyphs drawn scaled), so that a software rasteriser compiles them now.
+  void warmUp(bool smoothGlyphs);
   /// Flushes what is left; call once per frame after the last drawing.
   void end(DrawStats& stats);
 
@@ -62,6 +67,7 @@ class UiPainter {
   GlProgram programs_[3];  // by Mode
   unsigned vao_ = 0, vbo_ = 0;
   int width_ = 0, height_ = 0;
+  bool waitForAtlases_ = false;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   struct CachedTexture {
@@ -73,6 +79,7 @@ class UiPainter {
   std::unordered_map<std::uint64_t, unsigned> atlases_;
   AtlasSizePicker atlasSizes_;
   unsigned smoothSampler_ = 0;
+  unsigned warmupTexture_ = 0;
 };
 
 }  // namespace hp::platform

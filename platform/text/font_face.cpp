@@ -9,9 +9,10 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/debug.h"
 #include "platform/text/utf8_decode.h"
@@ -25,7 +26,9 @@ struct Range {
 };
 constexpr Range kRanges[] = {{32, 126},        {160, 255},       {0x2010, 0x2027}, {0x20ac, 0x20ac},
                              {0x2605, 0x2606}, {0x2190, 0x2193}, {0xfffd, 0xfffd}};
-std::uint64_t nextAtlasId = 1;
+std::atomic<std::uint64_t> nextAtlasId{1};
+
+int wholeSize(float pixelSize) { return std::clamp(int(std::lround(pixelSize)), 1, 256); }
 }  // namespace
 
 struct FontFace::Impl {
@@ -42,7 +45,14 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& path) {
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(file), {});
+  file.seekg(0, std::ios::end);
+  const auto size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size > 0) {
+    impl->data.resize(std::size_t(size));
+    file.read(reinterpret_cast<char*>(impl->data.data()), size);
+    impl->data.resize(std::size_t(file.gcount()));
+  }
   const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (impl->data.size() < 12 || offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
     Debug::error("Font file \"" + path + "\" is not a TrueType font");
@@ -89,10 +99,8 @@ bool GlyphAtlas::glyph(char32_t codepoint, GlyphQuad& quad, float& advance) cons
   return true;
 }
 
-const GlyphAtlas& FontFace::atlas(float pixelSize) {
-  const int px = std::clamp(int(std::lround(pixelSize)), 1, 256);
-  auto& slot = atlases_[px];
-  if (slot) return *slot;
+namespace {
+std::unique_ptr<GlyphAtlas> bake(const std::vector<unsigned char>& font, int px) {
   auto atlas = std::make_unique<GlyphAtlas>();
   atlas->pixelSize = px;
   atlas->id = nextAtlasId++;
@@ -111,7 +119,7 @@ const GlyphAtlas& FontFace::atlas(float pixelSize) {
     std::vector<std::vector<stbtt_packedchar>> chars;
     for (const Range& r : kRanges) {
       chars.emplace_back(std::size_t(r.last - r.first) + 1);
-      if (!stbtt_PackFontRange(&pack, impl_->data.data(), 0, float(px), int(r.first), int(chars.back().size()),
+      if (!stbtt_PackFontRange(&pack, font.data(), 0, float(px), int(r.first), int(chars.back().size()),
                                chars.back().data())) {
         packed = false;
       }
@@ -139,8 +147,50 @@ const GlyphAtlas& FontFace::atlas(float pixelSize) {
     }
     break;
   }
-  slot = std::move(atlas);
-  return *slot;
+  return atlas;
+}
+}  // namespace
+
+FontFace::Slot* FontFace::finished(int px) {
+  auto it = atlases_.find(px);
+  if (it == atlases_.end()) return nullptr;
+  Slot& slot = it->second;
+  if (!slot.atlas && slot.baking.valid() &&
+      slot.baking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    slot.atlas = slot.baking.get();
+  }
+  return slot.atlas ? &slot : nullptr;
+}
+
+const GlyphAtlas& FontFace::atlas(float pixelSize) {
+  const int px = wholeSize(pixelSize);
+  Slot& slot = atlases_[px];
+  if (!slot.atlas) slot.atlas = slot.baking.valid() ? slot.baking.get() : bake(impl_->data, px);
+  return *slot.atlas;
+}
+
+const GlyphAtlas* FontFace::bakedAtlas(float pixelSize) {
+  Slot* slot = finished(wholeSize(pixelSize));
+  return slot ? slot->atlas.get() : nullptr;
+}
+
+void FontFace::bakeInBackground(float pixelSize) {
+  const int px = wholeSize(pixelSize);
+  Slot& slot = atlases_[px];
+  if (slot.atlas || slot.baking.valid()) return;
+  slot.baking = std::async(std::launch::async, [font = &impl_->data, px] { return bake(*font, px); });
+}
+
+const GlyphAtlas* FontFace::closestBakedAtlas(float pixelSize) {
+  const int px = wholeSize(pixelSize);
+  // Shrinking a larger atlas reads better than blowing up a smaller one.
+  const auto cost = [px](int s) { return s >= px ? float(s) / float(px) : 1.5f * float(px) / float(s); };
+  const GlyphAtlas* best = nullptr;
+  for (auto& [size, slot] : atlases_) {
+    if (!finished(size)) continue;
+    if (!best || cost(size) < cost(best->pixelSize)) best = slot.atlas.get();
+  }
+  return best;
 }
 
 bool FontLibrary::load(const std::string& regularPath, const std::string& boldPath) {

@@ -1,7 +1,10 @@
 #pragma once
 // One TrueType font, measured and rasterised with stb_truetype. Glyph atlases are baked per
-// whole pixel size on first use, so text is crisp at any size and any display scale.
+// whole pixel size, so text is crisp at any size and any display scale: at once when asked for,
+// or on a worker thread, so a screen showing a new size need not wait for it (the renderer draws
+// with the closest atlas already baked meanwhile).
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +33,8 @@ struct GlyphAtlas {
   std::map<char32_t, Entry> glyphs;
 };
 
+/// Used from one thread (the renderer's); the bakers on worker threads see nothing but the
+/// font's read-only data.
 class FontFace {
  public:
   /// Null, with an error line, when the file is missing or not a font.
@@ -46,14 +51,28 @@ class FontFace {
   /// Kerning between two code points at `pixelSize`.
   float kerning(char32_t a, char32_t b, float pixelSize) const;
 
-  /// The atlas for `pixelSize` rounded to whole pixels (1..256), baked on first request.
+  /// The atlas for `pixelSize` rounded to whole pixels (1..256), baked on first request (or
+  /// waited for, when it is being baked in the background).
   const GlyphAtlas& atlas(float pixelSize);
+  /// The atlas for `pixelSize` if it is baked by now, else null.
+  const GlyphAtlas* bakedAtlas(float pixelSize);
+  /// Starts baking the atlas for `pixelSize` on a worker thread, unless it is baked or under way.
+  void bakeInBackground(float pixelSize);
+  /// The baked atlas that draws `pixelSize` best scaled (a larger one shrunk before a smaller one
+  /// blown up), or null when none is baked.
+  const GlyphAtlas* closestBakedAtlas(float pixelSize);
 
  private:
   FontFace() = default;
   struct Impl;
+  struct Slot {
+    std::unique_ptr<GlyphAtlas> atlas;
+    std::future<std::unique_ptr<GlyphAtlas>> baking;
+  };
+  Slot* finished(int pixelSize);
   std::unique_ptr<Impl> impl_;
-  std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
+  // After impl_, so it goes first: pending bakes are waited for while the font data still exists.
+  std::map<int, Slot> atlases_;
 };
 
 /// The game's two faces: DejaVu Sans regular and bold.

@@ -51,6 +51,25 @@ TEST_F(FontFaceTest, HugeAndTinySizesAreClampedNotCrashes) {
   EXPECT_EQ(face.atlas(5000).pixelSize, 256);
 }
 
+TEST_F(FontFaceTest, BackgroundBakesArriveAsTheSameAtlasAndTheClosestStandsInMeanwhile) {
+  FontLibrary other;
+  ASSERT_TRUE(other.load());
+  FontFace& face = *library.face(false);
+  EXPECT_EQ(face.closestBakedAtlas(30), nullptr) << "nothing baked yet";
+  face.atlas(20);
+  face.atlas(40);
+  EXPECT_EQ(face.closestBakedAtlas(30)->pixelSize, 40) << "a larger atlas shrunk before a smaller one blown up";
+  EXPECT_EQ(face.closestBakedAtlas(22)->pixelSize, 20) << "unless the smaller is much closer";
+  face.bakeInBackground(30);
+  face.bakeInBackground(30);                  // asked again while under way: still one bake
+  const GlyphAtlas& waited = face.atlas(30);  // waits for the worker
+  EXPECT_EQ(face.bakedAtlas(30), &waited);
+  EXPECT_EQ(face.closestBakedAtlas(30), &waited);
+  EXPECT_EQ(waited.coverage, other.face(false)->atlas(30).coverage) << "the same pixels as a bake on the spot";
+  EXPECT_EQ(face.bakedAtlas(31), nullptr) << "never asked for";
+  face.bakeInBackground(64);  // still under way when the face goes: its destructor waits
+}
+
 TEST(FontLibrary, MissingFontIsAnErrorLineAndNoFace) {
   test::LogCapture log;
   FontLibrary library;

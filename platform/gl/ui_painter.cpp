@@ -148,7 +148,7 @@ void UiPainter::textLine(std::string_view utf8, Vec2 baseline, float pixelSize, 
     if (!baked) baked = &face->atlas(wanted);
   }
   const GlyphAtlas& atlas = *baked;
-  const unsigned texture = atlasTexture(atlas);
+  const unsigned texture = atlasTexture(*face, atlas);
   const bool exact = atlas.pixelSize == size;
   const float scale = exact ? 1.0f : float(size) / float(atlas.pixelSize);
   // Glyphs of an atlas baked for exactly this size sit on whole pixels.
@@ -182,7 +182,7 @@ void UiPainter::warmUp(bool smoothGlyphs) {
   quad(Rect(0, 0, 4, 4), faint, {0, 0}, {1, 1}, 2, Mode::Rgba, warmupTexture_);
   if (FontFace* face = fonts_.face(false); face && smoothGlyphs) {
     if (const GlyphAtlas* atlas = face->closestBakedAtlas(16)) {
-      quad(Rect(0, 0, 4, 4), faint, {0, 0}, {1, 1}, 0, Mode::Glyph, atlasTexture(*atlas), true);
+      quad(Rect(0, 0, 4, 4), faint, {0, 0}, {1, 1}, 0, Mode::Glyph, atlasTexture(*face, *atlas), true);
     }
   }
 }
@@ -211,13 +211,17 @@ unsigned UiPainter::textureFor(const std::shared_ptr<Texture>& texture) {
   return cached.id;
 }
 
-unsigned UiPainter::atlasTexture(const GlyphAtlas& atlas) {
+unsigned UiPainter::atlasTexture(FontFace& face, const GlyphAtlas& atlas) {
   unsigned& id = atlases_[atlas.id];
   if (id) return id;
+  const GlyphAtlas& pixels = face.atlasWithPixels(float(atlas.pixelSize));
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.coverage.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.width, pixels.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels.coverage.data());
+  // The texture is their home from now on.
+  face.releasePixels(float(atlas.pixelSize));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

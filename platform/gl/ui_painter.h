@@ -61,7 +61,7 @@ class UiPainter {
   };
   void quad(const Rect& r, Color c, Vec2 uv0, Vec2 uv1, float radius, Mode mode, unsigned texture, bool smooth = false);
   unsigned textureFor(const std::shared_ptr<Texture>& texture);
-  unsigned atlasTexture(const GlyphAtlas& atlas);
+  unsigned atlasTexture(FontFace& face, const GlyphAtlas& atlas);
 
   FontLibrary& fonts_;
   GlProgram programs_[3];  // by Mode

@@ -104,48 +104,57 @@ std::unique_ptr<GlyphAtlas> bake(const std::vector<unsigned char>& font, int px)
   auto atlas = std::make_unique<GlyphAtlas>();
   atlas->pixelSize = px;
   atlas->id = nextAtlasId++;
-  int count = 0;
-  for (const Range& r : kRanges) count += int(r.last - r.first) + 1;
-  // Room for every glyph cell with padding, rounded up to a power of two.
-  const double side = std::sqrt(double(count)) * (px + 4) * 1.15;
-  int size = 64;
-  while (size < side) size *= 2;
-  for (;;) {
-    atlas->width = atlas->height = size;
-    atlas->coverage.assign(std::size_t(size) * std::size_t(size), 0);
-    stbtt_pack_context pack{};
-    stbtt_PackBegin(&pack, atlas->coverage.data(), size, size, 0, 1, nullptr);
-    bool packed = true;
-    std::vector<std::vector<stbtt_packedchar>> chars;
-    for (const Range& r : kRanges) {
-      chars.emplace_back(std::size_t(r.last - r.first) + 1);
-      if (!stbtt_PackFontRange(&pack, font.data(), 0, float(px), int(r.first), int(chars.back().size()),
-                               chars.back().data())) {
-        packed = false;
-      }
-    }
+  stbtt_fontinfo info{};
+  stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
+  std::vector<std::vector<stbtt_packedchar>> chars;
+  std::vector<stbtt_pack_range> ranges;
+  std::size_t count = 0;
+  for (const Range& r : kRanges) chars.emplace_back(std::size_t(r.last - r.first) + 1);
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    ranges.push_back({float(px), int(kRanges[i].first), nullptr, int(chars[i].size()), chars[i].data(), 0, 0});
+    count += chars[i].size();
+  }
+  std::vector<stbrp_rect> rects(count);
+  constexpr int kPadding = 1;
+  // The glyphs' own boxes decide the atlas's size: cells as wide as the widest glyph would
+  // take several times the memory at large sizes (a 90-pixel title: 4096 squared for 1700).
+  stbtt_pack_context pack{};
+  stbtt_PackBegin(&pack, nullptr, 1 << 14, 1 << 14, 0, kPadding, nullptr);
+  stbtt_PackFontRangesGatherRects(&pack, &info, ranges.data(), int(ranges.size()), rects.data());
+  stbtt_PackEnd(&pack);
+  double area = 0;
+  int widest = 1;
+  for (const stbrp_rect& r : rects) {
+    area += double(r.w) * double(r.h);
+    widest = std::max({widest, int(r.w), int(r.h)});
+  }
+  int side = std::max({16, widest, int(std::ceil(std::sqrt(area * 1.1)))});
+  for (;; side += std::max(8, side / 8)) {
+    atlas->width = atlas->height = side;
+    atlas->coverage.assign(std::size_t(side) * std::size_t(side), 0);
+    stbtt_PackBegin(&pack, atlas->coverage.data(), side, side, 0, kPadding, nullptr);
+    stbtt_PackFontRangesGatherRects(&pack, &info, ranges.data(), int(ranges.size()), rects.data());
+    stbtt_PackFontRangesPackRects(&pack, rects.data(), int(rects.size()));
+    const bool packed = std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed; });
+    if (packed) stbtt_PackFontRangesRenderIntoRects(&pack, &info, ranges.data(), int(ranges.size()), rects.data());
     stbtt_PackEnd(&pack);
-    if (!packed && size < 4096) {
-      size *= 2;
-      continue;
+    if (packed) break;
+  }
+  for (std::size_t ri = 0; ri < chars.size(); ++ri) {
+    for (std::size_t k = 0; k < chars[ri].size(); ++k) {
+      const stbtt_packedchar& c = chars[ri][k];
+      GlyphAtlas::Entry entry;
+      entry.quad = {c.xoff,
+                    c.yoff,
+                    c.xoff2,
+                    c.yoff2,
+                    float(c.x0) / float(side),
+                    float(c.y0) / float(side),
+                    float(c.x1) / float(side),
+                    float(c.y1) / float(side)};
+      entry.advance = c.xadvance;
+      atlas->glyphs[kRanges[ri].first + char32_t(k)] = entry;
     }
-    for (std::size_t ri = 0; ri < chars.size(); ++ri) {
-      for (std::size_t k = 0; k < chars[ri].size(); ++k) {
-        const stbtt_packedchar& c = chars[ri][k];
-        GlyphAtlas::Entry entry;
-        entry.quad = {c.xoff,
-                      c.yoff,
-                      c.xoff2,
-                      c.yoff2,
-                      float(c.x0) / float(size),
-                      float(c.y0) / float(size),
-                      float(c.x1) / float(size),
-                      float(c.y1) / float(size)};
-        entry.advance = c.xadvance;
-        atlas->glyphs[kRanges[ri].first + char32_t(k)] = entry;
-      }
-    }
-    break;
   }
   return atlas;
 }
@@ -172,6 +181,19 @@ const GlyphAtlas& FontFace::atlas(float pixelSize) {
 const GlyphAtlas* FontFace::bakedAtlas(float pixelSize) {
   Slot* slot = finished(wholeSize(pixelSize));
   return slot ? slot->atlas.get() : nullptr;
+}
+
+void FontFace::releasePixels(float pixelSize) {
+  if (Slot* slot = finished(wholeSize(pixelSize))) std::vector<std::uint8_t>().swap(slot->atlas->coverage);
+}
+
+const GlyphAtlas& FontFace::atlasWithPixels(float pixelSize) {
+  const GlyphAtlas& baked = atlas(pixelSize);
+  if (baked.coverage.empty()) {
+    // Baking is deterministic: the same layout comes back, only the pixels are needed.
+    atlases_[baked.pixelSize].atlas->coverage = std::move(bake(impl_->data, baked.pixelSize)->coverage);
+  }
+  return baked;
 }
 
 void FontFace::bakeInBackground(float pixelSize) {

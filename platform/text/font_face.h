@@ -21,7 +21,7 @@ struct GlyphQuad {
 struct GlyphAtlas {
   int pixelSize = 0;
   int width = 0, height = 0;
-  std::vector<std::uint8_t> coverage;  // one byte per pixel, row 0 at the top
+  std::vector<std::uint8_t> coverage;  // one byte per pixel, row 0 at the top; empty once released
   std::uint64_t id = 0;                // unique per atlas, for the renderer's texture cache
   /// Glyph quad and advance of a code point (unknown ones draw as '?').
   bool glyph(char32_t codepoint, GlyphQuad& quad, float& advance) const;
@@ -56,6 +56,11 @@ class FontFace {
   const GlyphAtlas& atlas(float pixelSize);
   /// The atlas for `pixelSize` if it is baked by now, else null.
   const GlyphAtlas* bakedAtlas(float pixelSize);
+  /// Frees the pixels of the baked atlas for `pixelSize` (its glyph boxes stay), once the
+  /// renderer has its own copy on the GPU.
+  void releasePixels(float pixelSize);
+  /// The atlas with its pixels, baked again if they were released.
+  const GlyphAtlas& atlasWithPixels(float pixelSize);
   /// Starts baking the atlas for `pixelSize` on a worker thread, unless it is baked or under way.
   void bakeInBackground(float pixelSize);
   /// The baked atlas that draws `pixelSize` best scaled (a larger one shrunk before a smaller one

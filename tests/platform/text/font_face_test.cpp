@@ -70,6 +70,23 @@ TEST_F(FontFaceTest, BackgroundBakesArriveAsTheSameAtlasAndTheClosestStandsInMea
   face.bakeInBackground(64);  // still under way when the face goes: its destructor waits
 }
 
+TEST_F(FontFaceTest, AtlasesFitTheirGlyphsAndGiveUpTheirPixelsToTheGpu) {
+  FontFace& face = *library.face(true);
+  const GlyphAtlas& title = face.atlas(90);
+  EXPECT_LT(title.width, 2048) << "sized by the glyphs' boxes, not by cells as wide as the widest";
+  long ink = 0;
+  for (auto c : title.coverage) ink += c;
+  const std::vector<std::uint8_t> pixels = title.coverage;
+  face.releasePixels(90);
+  EXPECT_TRUE(title.coverage.empty());
+  GlyphQuad q;
+  float advance = 0;
+  EXPECT_TRUE(title.glyph(U'H', q, advance)) << "the glyph boxes stay";
+  EXPECT_EQ(&face.atlasWithPixels(90), &title);
+  EXPECT_EQ(title.coverage, pixels) << "the same pixels come back when asked for again";
+  EXPECT_GT(ink, 0);
+}
+
 TEST(FontLibrary, MissingFontIsAnErrorLineAndNoFace) {
   test::LogCapture log;
   FontLibrary library;

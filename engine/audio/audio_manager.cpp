@@ -154,6 +154,8 @@ AudioListener* AudioManager::listener() const {
 
 void AudioManager::onPhase(FramePhase phase) {
   if (phase != FramePhase::EndOfFrame) return;
+  // A suspended world (an ad on screen) is silent, and its sounds go on where they stood.
+  if (mixer_.held() != world_.suspensionRequested()) mixer_.setHeld(world_.suspensionRequested());
   for (std::size_t i = 0; i < sources_.size(); ++i) {
     if (AudioSource* s = sources_[i].get()) s->sync();
   }

@@ -100,9 +100,20 @@ float AudioMixer::effectsVolume() const {
   return effectsVolume_;
 }
 
+void AudioMixer::setHeld(bool held) {
+  std::lock_guard lock(mutex_);
+  held_ = held;
+}
+
+bool AudioMixer::held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
 void AudioMixer::mix(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
   std::lock_guard lock(mutex_);
+  if (held_) return;
   for (auto& v : voices_) {
     if (v.paused) continue;
     const AudioClip& clip = *v.clip;

@@ -48,6 +48,11 @@ class AudioMixer {
   float musicVolume() const;
   float effectsVolume() const;
 
+  /// Holds every voice where it is (silence, nothing advances) until released: the sound of
+  /// an app that is suspended.
+  void setHeld(bool held);
+  bool held() const;
+
   /// Writes `frames` stereo frames to `out` (2 × frames floats), advancing every voice.
   void mix(float* out, std::size_t frames);
 
@@ -68,6 +73,7 @@ class AudioMixer {
   float master_ = 1;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
+  bool held_ = false;
   VoiceId nextId_ = 1;
 };
 

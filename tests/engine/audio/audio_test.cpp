@@ -48,6 +48,24 @@ TEST_F(AudioTest, PausedPlaylistsHoldTheirPlaceUntilResumed) {
   EXPECT_EQ(audio().currentTrack("Music"), "TrackA");
 }
 
+TEST_F(AudioTest, ASuspendedWorldIsSilentAndItsMusicGoesOnWhereItStood) {
+  audio().addPlaylist({"Music", {toneClip("TrackA", 1), toneClip("TrackB", 1)}, false, true, 1});
+  ASSERT_TRUE(audio().playPlaylist("Music"));
+  frames(30);
+  world->setSuspended(true);  // an ad opens
+  frame();
+  for (int i = 0; i < 300; ++i) {
+    frame();
+    ASSERT_EQ(output().lastPeak(), 0.0f);
+  }
+  EXPECT_EQ(audio().currentTrack("Music"), "TrackA") << "five seconds held: still the first second";
+  world->setSuspended(false);
+  frames(3);
+  EXPECT_GT(output().lastPeak(), 0.1f);
+  frames(30);
+  EXPECT_EQ(audio().currentTrack("Music"), "TrackB");
+}
+
 TEST_F(AudioTest, PlaylistStartedWhilePausedStaysSilentAndANonLoopingOneEnds) {
   audio().addPlaylist({"Menu", {toneClip("Theme", 0.5f)}, false, false, 1});
   audio().pausePlaylists();

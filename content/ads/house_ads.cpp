@@ -79,7 +79,7 @@ std::shared_ptr<Texture> beachPoster() {
   auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::black());
   PosterPainter p(*texture);
   p.verticalGradient(0, 210, rgb(0x3a9bdc), rgb(0xbfe8ff));
-  p.disc({120, 80}, 38, rgb(0xfff3b0));
+  p.disc({440, 74}, 38, rgb(0xfff3b0));
   p.verticalGradient(200, 250, rgb(0x1f78b4), rgb(0x5cc3e8));
   for (int i = 0; i < 9; ++i) p.line({float(40 + i * 70), 222}, {float(70 + i * 70), 222}, 3, rgb(0xffffff, 0.7f));
   p.verticalGradient(245, kHeight, rgb(0xf3d9a4), rgb(0xe0b878));

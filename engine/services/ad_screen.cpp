@@ -118,7 +118,9 @@ AdScreen::AdScreen(World& world, const AdScreenState& state, const HouseAd& ad, 
         TextAlignment::MiddleCenter, kMuted, false);
 
   if (rewarded) {
-    GameObject& track = element(scene, "AdProgressTrack", top, {0.5f, 1}, {0.5f, 1}, {0, -10}, {1224, 10});
+    // Across the bottom whatever the screen's shape, 28 units in from either side.
+    GameObject& track = element(scene, "AdProgressTrack", top, {0, 1}, {0.5f, 1}, {0, -10}, {-56, 10});
+    track.getComponent<RectTransform>()->anchorMax = {1, 1};
     auto& trackImage = track.addComponent<Image>();
     trackImage.color = Color(1, 1, 1, 0.18f);
     trackImage.cornerRadius = 5;

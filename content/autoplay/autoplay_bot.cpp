@@ -9,6 +9,7 @@
 
 #include "content/ads/ad_offers.h"
 #include "content/autoplay/menu_pilot.h"
+#include "game/ride/gear_boosts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -314,7 +315,25 @@ class AutoplayBot : public InputSource {
     return {std::fabs(glm::dot(carrier.forward(), later * axes::forward)), glm::dot(carrier.up(), later * axes::up)};
   }
 
+  /// Now and then, at a takeoff, one ready boost from the gear shop: a tap of its key.
+  void maybeBoost(InputSystem& input, const ScooterController& rider) {
+    if (boostKey_ != KeyCode::None) {
+      input.releaseKey(boostKey_);
+      boostKey_ = KeyCode::None;
+    }
+    const GearBoosts* gear = rider.gear.get();
+    if (!gear || !takeoffNow_) return;
+    takeoffNow_ = false;
+    for (const GearBoost& boost : gear->boosts) {
+      if (boost.state != BoostState::Ready || boost.key == KeyCode::None || rng_.value() > 0.35f) continue;
+      input.pressKey(boost.key);
+      boostKey_ = boost.key;
+      return;
+    }
+  }
+
   void ride(InputSystem& input, const XPGameManager& game, const ScooterController& rider, const SkaterMotor& motor) {
+    maybeBoost(input, rider);
     if (!rider.inAir) {
       // The motor flags the landing after the rider's own frame, so the rider judges it a frame
       // later: whatever is still held must stay held until then.
@@ -326,6 +345,7 @@ class AutoplayBot : public InputSource {
     if (!wasInAir_) {
       wasInAir_ = true;
       clock_.takeOff(now_);
+      takeoffNow_ = true;
       plan_ = &choosePlan(game);
       startAt_ = now_ + rng_.range(0.04f, 0.15f);
       // Each jump of a run is a little riskier than the last, so runs end now and then.
@@ -408,6 +428,8 @@ class AutoplayBot : public InputSource {
   bool restartSent_ = false;
   bool restartWithButton_ = false;
   bool wasInAir_ = false;
+  bool takeoffNow_ = false;
+  KeyCode boostKey_ = KeyCode::None;
   AirClock clock_;
   const TrickPlan* plan_ = nullptr;
   double startAt_ = 0;

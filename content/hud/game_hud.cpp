@@ -1,5 +1,6 @@
 #include "content/hud/game_hud.h"
 
+#include "content/hud/boost_bar.h"
 #include "content/hud/controls_panel.h"
 #include "content/hud/game_over_panel.h"
 #include "content/hud/pause_panel.h"
@@ -71,6 +72,11 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   // The grab hint sits outside the control panels on touch; it goes with the rest at the end.
   hud.inGameUi = {lines.panel, controls.desktop, controls.touch, tutorial.panel,
                   &controls.leftButtonInfo->gameObject()};
+  if (setup.boosts) {
+    if (GameObject* bar = buildBoostBar(scene, root, *setup.boosts, setup.touch, setup.boostColours)) {
+      hud.inGameUi.push_back(bar);
+    }
+  }
 
   const GameOverPanel gameOver = buildGameOverPanel(scene, root);
   hud.gameOverEffects = gameOver.effects;

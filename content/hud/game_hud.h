@@ -3,9 +3,12 @@
 // big message), the desktop control hints or the touch trick buttons, the pause button and
 // panel, the tutorial panel, and the game-over panel "WinMenu" with its decoration and
 // feedbacks.
+#include <vector>
+
 namespace hp {
 class GameObject;
 class Scene;
+class GearBoosts;
 class ScooterController;
 class UiKitButton;
 class XPTutorial;
@@ -21,6 +24,9 @@ struct HudSetup {
   ScooterController* rider = nullptr;
   /// Receives one record per unlockable trick with its key hint and its touch button.
   XPUnlockManager* unlocks = nullptr;
+  /// The run's boosts from the gear shop, shown as cards at the right edge; with their colours.
+  GearBoosts* boosts = nullptr;
+  std::vector<unsigned> boostColours;
 };
 
 struct GameHud {

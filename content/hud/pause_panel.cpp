@@ -46,8 +46,10 @@ GameObject& buildPausePanel(Scene& scene, Transform& root) {
          "Main menu, from here or the run's end");
   keyRow(scene, card.transform(), "PauseKey_Gamepad", {36, keyY + 120}, wide, "GAMEPAD",
          "Stick: tricks  A: grabs, ride again  START: pause  B: menu");
+  keyRow(scene, card.transform(), "PauseKey_Boosts", {36, keyY + 160}, wide, "1  2  3",
+         "Boosts from the gear shop (or tap their cards)");
   // The card ends a margin below the buttons.
-  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 160 + 26 + 64 + 26;
+  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 200 + 26 + 64 + 26;
 
   button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
          [] {

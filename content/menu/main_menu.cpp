@@ -6,6 +6,7 @@
 #include "content/menu/menu_screen_builder.h"
 #include "content/menu/menu_ui.h"
 #include "content/menu/menu_widgets.h"
+#include "content/menu/settings_panel.h"
 #include "content/places/place_miniature.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -236,32 +237,9 @@ GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& ro
   return body;
 }
 
-void settingSwitch(Scene& scene, Transform& parent, const std::string& name, const std::string& text, float y,
-                   QuorvelStudio::SettingsEnum setting) {
-  GameObject& row = box(scene, name, parent, {0, 0}, {0, 0}, {20, y}, {540, 60});
-  label(box(scene, name + "Label", row.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {380, 50}), text, 26,
-        TextAlignment::MiddleLeft, colors::kText, true);
-  GameObject& box2 = box(scene, name + "Toggle", row.transform(), {1, 0.5f}, {1, 0.5f}, {0, 0}, {110, 52});
-  paint(box2, palette::kBack, 1, 26);
-  auto& toggle = box2.addComponent<Toggle>();
-  GameObject& check = box(scene, name + "Check", box2.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 40});
-  paint(check, palette::kBuy, 1, 20).raycastTarget = false;
-  label(fill(scene, name + "On", check.transform()), "ON", 20, TextAlignment::MiddleCenter, colors::kText, true);
-  toggle.checkGraphic = check.getComponent<Image>();
-  auto& binding = row.addComponent<SettingSwitch>();
-  binding.setting = setting;
-  binding.toggle = &toggle;
-}
-
 void buildSidePanels(Scene& scene, MainMenuParts& parts, Transform& root) {
   XPMenuWorldManager& worldMenu = *parts.worldMenu;
-  sidePanel(scene, worldMenu, root, "Settings", "SETTINGS", "SettingsCloseButton", worldMenu.playerOptions,
-            parts.settingsBody);
-  using QuorvelStudio::SettingsEnum;
-  settingSwitch(scene, *parts.settingsBody, "MusicSetting", "MUSIC", 10, SettingsEnum::MUSIC);
-  settingSwitch(scene, *parts.settingsBody, "SoundSetting", "SOUND", 80, SettingsEnum::SOUND);
-  settingSwitch(scene, *parts.settingsBody, "TutorialSetting", "TUTORIAL NEXT RUN", 150, SettingsEnum::TUTORIAL);
-  settingSwitch(scene, *parts.settingsBody, "QualitySetting", "HIGH QUALITY", 220, SettingsEnum::QUALITY);
+  buildSettingsPanel(scene, parts, root);
 
   sidePanel(scene, worldMenu, root, "Social", "HIGH SCORES", "SocialMediaCloseButton", worldMenu.playerSocialMedia,
             parts.socialBody);

@@ -22,13 +22,18 @@ class AAAMenuScreen;
 
 namespace hp::content::menu {
 
+class SettingsPanel;
+
 struct MainMenuParts {
   Scene* scene = nullptr;
   Transform* canvas = nullptr;
   /// The column of widgets on the home panel's right (the next run's card first).
   Transform* homeWidgets = nullptr;
   float homeWidgetsUsed = 0;
-  /// Bodies of the side panels, below their titles.
+  /// The settings panel: a row is one call on it (`addSetting`, `addSwitch`, `addVolume`,
+  /// `addChoice`, `addButton`, in the section last named with `section`).
+  SettingsPanel* settings = nullptr;
+  /// The settings' "GAME" section, and the social panel's body below its title.
   Transform* settingsBody = nullptr;
   Transform* socialBody = nullptr;
   XPMenuWorldManager* worldMenu = nullptr;

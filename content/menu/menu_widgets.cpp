@@ -33,14 +33,6 @@ void ChoiceSummary::update() {
   if (text->text() != shown) text->setText(shown);
 }
 
-void SettingSwitch::start() {
-  if (!toggle) return;
-  toggle->setIsOnWithoutNotify(QuorvelStudio::AAASettings::GetSettings(setting));
-  const QuorvelStudio::SettingsEnum which = setting;
-  toggle->onValueChanged.subscribe([which](bool on) { QuorvelStudio::AAASettings::UpdateSettings(which, on ? 1 : 0); },
-                                   this);
-}
-
 void TabHighlight::update() {
   for (Tab& tab : tabs) {
     if (!tab.image || !tab.screen) continue;

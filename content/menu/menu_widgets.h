@@ -1,12 +1,11 @@
 #pragma once
 // Small pieces of the main menu: the card on the home panel that says what the next run rides,
-// a settings switch, and tabs that light up with the screen they show.
+// and tabs that light up with the screen they show.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/persistence/aaa_settings.h"
 
 namespace hp {
 class Image;
@@ -21,14 +20,6 @@ class ChoiceSummary : public Component {
  public:
   Ref<Text> text;
   void update() override;
-};
-
-/// A toggle showing one stored setting and storing it when flipped.
-class SettingSwitch : public Component {
- public:
-  QuorvelStudio::SettingsEnum setting = QuorvelStudio::SettingsEnum::MUSIC;
-  Ref<Toggle> toggle;
-  void start() override;
 };
 
 /// Each tab is lit while its screen is active.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/effects/effect_library.h"
+#include "content/gear/gear_catalogue.h"
 #include "content/hud/game_hud.h"
 #include "content/menu/economy.h"
 #include "content/places/place_registry.h"
@@ -33,6 +34,7 @@
 #include "game/gameflow/xp_ui_man.h"
 #include "game/persistence/preference_keys.h"
 #include "game/ride/rider_roster.h"
+#include "game/ride/gear_boosts.h"
 #include "game/ride/scooter_controller.h"
 #include "game/track/skater_motor.h"
 
@@ -97,10 +99,17 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   restart.sceneToLoad = kGameScene;
   restart.canLoadAdFromThisScreen = true;
 
+  // The gear bought in the shop rides along as the run's boosts.
+  auto& boosts = controller.gameObject().addComponent<GearBoosts>();
+  boosts.boosts = gearBoosts();
+  controller.gear = &boosts;
+
   HudSetup hudSetup;
   hudSetup.touch = options.touch;
   hudSetup.rider = &controller;
   hudSetup.unlocks = &unlocks;
+  hudSetup.boosts = &boosts;
+  for (const GearItem& gear : gearCatalogue()) hudSetup.boostColours.push_back(gear.colour);
   GameHud hud = buildGameHud(scene, hudSetup);
   if (hud.winMenu) addRunOverVideoOffer(scene, *hud.winMenu);
   if (hud.hud->scoreMini) {

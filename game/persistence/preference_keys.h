@@ -74,6 +74,11 @@ inline constexpr std::string_view kUnlocksEnabled = "Unlocks.Enabled";
 /// The graphics switch: 1 = high.
 inline constexpr std::string_view kGraphics = "graphics";
 
+// The renderer's choices (read by the renderer every frame): anti-aliasing -1 automatic, 0 never,
+// 1 where the camera asks; the 3-D scene's share of the window's resolution, 0 automatic.
+inline constexpr std::string_view kAntiAliasing = "AntiAliasing";
+inline constexpr std::string_view kRenderScale = "RenderScale";
+
 // The window, as the settings left it (integers; fullscreen 1 = on).
 inline constexpr std::string_view kFullscreen = "Display.Fullscreen";
 inline constexpr std::string_view kWindowWidth = "Display.WindowWidth";

@@ -1,0 +1,41 @@
+#pragma once
+// The gear the shop sells and the run uses: each item is a boost of trick points with its own
+// key, uses per run, duration, cooldown and bonus, and the limits its upgrades reach. The shop's
+// items and the run's boosts are made from this one table, so they cannot disagree on what is
+// stored or what it starts at.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/input/key_code.h"
+
+namespace hp {
+class XPItem;
+struct GearBoost;
+}  // namespace hp
+
+namespace hp::content {
+
+struct GearItem {
+  /// The item's name in the store ("item_" + name + ...).
+  std::string name;
+  std::string displayName;
+  std::string info;
+  KeyCode key = KeyCode::None;
+  /// Coins per upgrade of any kind.
+  std::int32_t cost = 0;
+  std::int32_t uses = 0, maxUses = 0;
+  float cooldown = 0, shortestCooldown = 0, cooldownStep = 0;
+  float duration = 0, longestDuration = 0, durationStep = 0;
+  float bonus = 0, biggestBonus = 0, bonusStep = 0;
+  unsigned colour = 0xffffff;
+};
+
+const std::vector<GearItem>& gearCatalogue();
+
+/// The shop's item for `gear` (set on a fresh XPItem before it wakes).
+void describeShopItem(const GearItem& gear, XPItem& item);
+/// The run's boosts, one per item, with the catalogue's numbers where nothing is stored.
+std::vector<GearBoost> gearBoosts();
+
+}  // namespace hp::content

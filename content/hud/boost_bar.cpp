@@ -1,0 +1,109 @@
+#include "content/hud/boost_bar.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/hud/ui_pieces.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/key_code.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ride/gear_boosts.h"
+
+namespace hp::content {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kCardWidth = 236, kCardHeight = 78, kGap = 12;
+
+void setText(Text* text, const std::string& value) {
+  if (text && text->text() != value) text->setText(value);
+}
+
+}  // namespace
+
+void BoostCard::update() {
+  GearBoosts* all = boosts.get();
+  if (!all || index >= all->boosts.size()) return;
+  const GearBoost& boost = all->boosts[index];
+  float gaugeFill = 1;
+  float alpha = 0.9f;
+  std::string count = "x" + std::to_string(boost.usesLeft);
+  switch (boost.state) {
+    case BoostState::Ready: break;
+    case BoostState::Active:
+      gaugeFill = boost.duration > 0 ? boost.timeLeft / boost.duration : 0;
+      count = "+" + std::to_string(int(boost.bonusPercent + 0.5f)) + "%";
+      alpha = 1;
+      break;
+    case BoostState::Cooling:
+      gaugeFill = boost.cooldown > 0 ? 1 - boost.timeLeft / boost.cooldown : 1;
+      alpha = 0.55f;
+      break;
+    case BoostState::Spent:
+      gaugeFill = 0;
+      alpha = 0.35f;
+      break;
+  }
+  setText(uses.get(), count);
+  if (Image* g = gauge.get()) g->fillAmount = std::clamp(gaugeFill, 0.0f, 1.0f);
+  if (Image* b = background.get()) {
+    const Color base = boost.state == BoostState::Active ? Color::fromRgb(colour) : Color::fromRgb(colors::kPanel);
+    b->color = Color(base.r, base.g, base.b, alpha);
+  }
+  if (Button* pressable = button.get()) pressable->setInteractable(boost.state == BoostState::Ready);
+}
+
+GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, bool touch,
+                          const std::vector<unsigned>& colours) {
+  if (boosts.boosts.empty()) return nullptr;
+  const float height = float(boosts.boosts.size()) * (kCardHeight + kGap) - kGap;
+  // The right edge's middle, clear of the pause button above and the right thumb's buttons below.
+  GameObject& bar = box(scene, "BoostBar", root, {1, 0.5f}, {1, 0.5f}, {-20, touch ? -150.0f : -40.0f},
+                        {kCardWidth, height});
+  Ref<GearBoosts> owner = &boosts;
+  for (std::size_t i = 0; i < boosts.boosts.size(); ++i) {
+    const GearBoost& boost = boosts.boosts[i];
+    const std::string name = "Boost_" + boost.itemName;
+    Button& card = button(scene, name, bar.transform(), {0, 0}, {0, 0}, {0, float(i) * (kCardHeight + kGap)},
+                          {kCardWidth, kCardHeight}, "", colors::kPanel, [owner, i] {
+                            if (GearBoosts* b = owner.get()) b->Use(i);
+                          });
+    // The card's own label is not used: the title and the uses are laid out below.
+    if (GameObject* plain = scene.find(name + "Label", true)) plain->setActive(false);
+    auto& view = card.gameObject().addComponent<BoostCard>();
+    view.boosts = &boosts;
+    view.index = i;
+    view.button = &card;
+    view.background = card.gameObject().getComponent<Image>();
+    GameObject& keySpot =
+        box(scene, name + "Key", card.transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {touch ? 0.0f : 44.0f, 44});
+    const float textLeft = touch ? 14 : 64;
+    if (!touch) {
+      paint(keySpot, 0xffffff, 0.18f, 8).raycastTarget = false;
+      label(fill(scene, name + "KeyText", keySpot.transform()), std::string(keyName(boost.key)), 24,
+            TextAlignment::MiddleCenter, colors::kText, true);
+    }
+    view.title = &label(box(scene, name + "Title", card.transform(), {0, 0}, {0, 0}, {textLeft, 8}, {170, 30}),
+                        boost.displayName, 19, TextAlignment::MiddleLeft, colors::kText, true);
+    view.uses = &label(box(scene, name + "Uses", card.transform(), {1, 0}, {1, 0}, {-12, 8}, {64, 30}), "", 19,
+                       TextAlignment::MiddleRight, colors::kText, true);
+    GameObject& track = box(scene, name + "Track", card.transform(), {0, 1}, {0, 1}, {textLeft, -14},
+                            {kCardWidth - textLeft - 14, 12});
+    paint(track, 0xffffff, 0.15f, 6).raycastTarget = false;
+    GameObject& gaugeObject = fill(scene, name + "Gauge", track.transform());
+    const unsigned colour = i < colours.size() ? colours[i] : colors::kAccent;
+    Image& gauge = paint(gaugeObject, colour, 1, 6);
+    gauge.raycastTarget = false;
+    gauge.filled = true;
+    view.gauge = &gauge;
+    view.colour = colour;
+  }
+  return &bar;
+}
+
+}  // namespace hp::content

@@ -20,6 +20,7 @@ const std::vector<GearItem>& gearCatalogue() {
 
 void describeShopItem(const GearItem& gear, XPItem& item) {
   item.name = gear.name;
+  item.displayName = gear.displayName;
   item.infoText = gear.info;
   item.cost = gear.cost;
   item.startingAmount = gear.uses;

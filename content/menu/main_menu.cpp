@@ -6,6 +6,7 @@
 #include "content/menu/menu_screen_builder.h"
 #include "content/menu/menu_ui.h"
 #include "content/menu/menu_widgets.h"
+#include "content/menu/gear_panel.h"
 #include "content/menu/settings_panel.h"
 #include "content/places/place_miniature.h"
 #include "content/sounds/game_sounds.h"
@@ -82,18 +83,6 @@ void buildBackdrop(Scene& scene) {
   ground.addComponent<MeshRenderer>(meshes::box({400, 0.2f, 200}), groundMaterial);
 }
 
-/// Builds a world-menu button: a click hands its object to the world menu.
-Button& worldButton(Scene& scene, XPMenuWorldManager& worldMenu, const std::string& name, Transform& parent,
-                    Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size, const std::string& text, unsigned rgb) {
-  Button& made = button(scene, name, parent, anchor, pivot, position, size, text, rgb, nullptr);
-  Ref<XPMenuWorldManager> target = &worldMenu;
-  Ref<GameObject> self = &made.gameObject();
-  made.onClick.subscribe([target, self] {
-    if (target && self) target->ButtonClicked(*self);
-  });
-  return made;
-}
-
 Button& confirmButton(Scene& scene, XPMenuWorldManager& worldMenu, const std::string& name, Transform& parent,
                       const std::string& text) {
   Ref<XPMenuWorldManager> target = &worldMenu;
@@ -155,8 +144,9 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
               palette::kBack);
   worldButton(scene, worldMenu, "SocialMediaButton", row, {0, 0}, {0, 0}, {300, 400}, {220, 62}, "SOCIAL",
               palette::kBack);
-  worldButton(scene, worldMenu, "HighScoreButton", row, {0, 0}, {0, 0}, {70, 474}, {450, 62}, "HIGH SCORES",
+  worldButton(scene, worldMenu, "HighScoreButton", row, {0, 0}, {0, 0}, {70, 474}, {220, 62}, "HIGH SCORES",
               palette::kBack);
+  worldButton(scene, worldMenu, "GearButton", row, {0, 0}, {0, 0}, {300, 474}, {220, 62}, "GEAR", palette::kBuy);
 
   GameObject& widgets = box(scene, "HomeWidgets", h, {1, 0}, {1, 0}, {-32, 110}, {kWidgetWidth, 520});
   parts.homeWidgets = &widgets.transform();
@@ -240,6 +230,7 @@ GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& ro
 void buildSidePanels(Scene& scene, MainMenuParts& parts, Transform& root) {
   XPMenuWorldManager& worldMenu = *parts.worldMenu;
   buildSettingsPanel(scene, parts, root);
+  buildGearPanel(scene, parts, root);
 
   sidePanel(scene, worldMenu, root, "Social", "HIGH SCORES", "SocialMediaCloseButton", worldMenu.playerSocialMedia,
             parts.socialBody);
@@ -277,6 +268,17 @@ void buildKeys(Scene& scene, MainMenuParts& parts) {
 }
 
 }  // namespace
+
+Button& worldButton(Scene& scene, XPMenuWorldManager& worldMenu, const std::string& name, Transform& parent,
+                    Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size, const std::string& text, unsigned rgb) {
+  Button& made = button(scene, name, parent, anchor, pivot, position, size, text, rgb, nullptr);
+  Ref<XPMenuWorldManager> target = &worldMenu;
+  Ref<GameObject> self = &made.gameObject();
+  made.onClick.subscribe([target, self] {
+    if (target && self) target->ButtonClicked(*self);
+  });
+  return made;
+}
 
 GameObject& addHomeWidget(MainMenuParts& parts, const std::string& name, float height) {
   GameObject& widget =

@@ -9,9 +9,11 @@
 #include "engine/core/math.h"
 
 namespace hp {
+class Button;
 class GameObject;
 class Scene;
 class Transform;
+class XPMenuItemManager;
 class XPMenuWorldManager;
 }  // namespace hp
 
@@ -37,6 +39,7 @@ struct MainMenuParts {
   Transform* settingsBody = nullptr;
   Transform* socialBody = nullptr;
   XPMenuWorldManager* worldMenu = nullptr;
+  XPMenuItemManager* gear = nullptr;
   QuorvelStudio::AAAMenuManager* kit = nullptr;
   QuorvelStudio::AAAMenuScreen* players = nullptr;
   QuorvelStudio::AAAMenuScreen* scooters = nullptr;
@@ -45,6 +48,10 @@ struct MainMenuParts {
 };
 
 MainMenuParts buildMainMenu(Scene& scene);
+
+/// A button that hands its own object to the world menu when clicked ("SettingsButton" ...).
+Button& worldButton(Scene& scene, XPMenuWorldManager& worldMenu, const std::string& name, Transform& parent,
+                    Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size, const std::string& text, unsigned rgb);
 
 /// A box `height` canvas units tall at the bottom of the home panel's widget column (360 wide),
 /// for a widget to be built into.

@@ -21,6 +21,8 @@ std::string_view toString(ItemUpgrade upgrade);
 class XPItem : public Component {
  public:
   std::string name;
+  /// What the shop calls it; the name when empty.
+  std::string displayName;
   std::int32_t startingAmount = 3;
   std::int32_t maxAmount = 6;
   std::int32_t amountLeft = 0;

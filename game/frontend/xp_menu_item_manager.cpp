@@ -161,7 +161,7 @@ void XPMenuItemManager::update() {
 }
 
 void XPMenuItemManager::showItem(const XPItem& item) {
-  setText(nameLabel, item.name);
+  setText(nameLabel, item.displayName.empty() ? item.name : item.displayName);
   setText(infoText, item.infoText);
   const float factor = Time::deltaTime() * speedOfSliderAnimation;
   if (Slider* amount = amountLeftSlider.get()) {
@@ -262,6 +262,18 @@ void XPMenuItemManager::DoBuyFinalPressed() {
   const bool bought = BuyItem();
   fadeOutAndHide(buyPopupDisplay);
   if (!bought && refusedForCoins_) showAndFadeIn(noCashPopupDisplay, true);
+}
+
+void XPMenuItemManager::onDisable() {
+  offering_ = false;
+  for (const Ref<CanvasGroup>* popup : {&buyPopupDisplay, &noCashPopupDisplay}) {
+    if (CanvasGroup* group = popup->get()) {
+      Tweens::kill(*group);
+      group->alpha = 0.0f;
+      group->gameObject().setActive(false);
+    }
+  }
+  if (XPItem* item = currentPressedButton.get()) setSelectionEffect(*item, false);
 }
 
 void XPMenuItemManager::ClosePopups() {

@@ -70,6 +70,8 @@ class XPMenuItemManager : public Component {
   void awake() override;
   void start() override;
   void update() override;
+  /// A shop put away takes its popups with it: an offer is not left waiting for the next visit.
+  void onDisable() override;
 
  private:
   void showItem(const XPItem& item);

@@ -120,6 +120,16 @@ void XPMenuWorldManager::act(const std::string& name) {
     hide(settingsButtonsHolder);
     show(playerSocialMedia);
     hide(mainMenu);
+  } else if (name == "GearButton") {
+    currentMenu = Menus::GEAR;
+    hide(settingsButtonsHolder);
+    show(playerGear);
+    hide(mainMenu);
+  } else if (name == "GearCloseButton") {
+    currentMenu = Menus::HOME;
+    show(settingsButtonsHolder);
+    hide(playerGear);
+    show(mainMenu);
   } else if (name == "SettingsCloseButton") {
     currentMenu = Menus::HOME;
     show(settingsButtonsHolder);
@@ -178,6 +188,7 @@ bool XPMenuWorldManager::Back() {
     case Menus::HOME: return false;
     case Menus::SETTINGS: button = "SettingsCloseButton"; break;
     case Menus::SOCIAL: button = "SocialMediaCloseButton"; break;
+    case Menus::GEAR: button = "GearCloseButton"; break;
     case Menus::PLAYER: button = "BackFromChoosePlayerButton"; break;
     case Menus::ITEMS: button = "BackFromItemsButton"; break;
     case Menus::WORLD: button = "BackFromLevelButton"; break;

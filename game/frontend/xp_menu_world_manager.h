@@ -14,7 +14,7 @@ namespace hp {
 
 class TweenAnimation;
 
-enum class Menus : int { HOME = 0, SETTINGS = 1, PLAYER = 2, ITEMS = 3, WORLD = 4, SOCIAL = 5 };
+enum class Menus : int { HOME = 0, SETTINGS = 1, PLAYER = 2, ITEMS = 3, WORLD = 4, SOCIAL = 5, GEAR = 6 };
 
 class XPMenuWorldManager : public Component {
  public:
@@ -30,6 +30,8 @@ class XPMenuWorldManager : public Component {
   Ref<TweenAnimation> levelMenu;
   Ref<TweenAnimation> playerOptions;
   Ref<TweenAnimation> playerSocialMedia;
+  /// The gear shop, a side panel of the home screen ("GearButton", "GearCloseButton").
+  Ref<TweenAnimation> playerGear;
   Ref<GameObject> playerMenu3D;
   Ref<GameObject> levelMenu3D;
 

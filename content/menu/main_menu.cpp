@@ -7,6 +7,7 @@
 #include "content/menu/menu_ui.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/gear_panel.h"
+#include "content/menu/place_carousel.h"
 #include "content/menu/settings_panel.h"
 #include "content/places/place_miniature.h"
 #include "content/sounds/game_sounds.h"
@@ -33,6 +34,7 @@
 #include "game/effects/varying_labels.h"
 #include "game/effects/xp_feedbacks_manager.h"
 #include "game/effects/xp_show_hide_with_delay.h"
+#include "game/frontend/menu_button_controller.h"
 #include "game/frontend/xp_menu_world_manager.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/menukit/aaa_menu_manager.h"
@@ -208,8 +210,7 @@ void buildPlaceStep(Scene& scene, MainMenuParts& parts, Transform& root) {
   XPMenuWorldManager& worldMenu = *parts.worldMenu;
   StepFrame frame = stepFrame(scene, worldMenu, root, "LevelMenu", "PLACE", "BackFromLevelButton", "STEP 3 OF 3");
   worldMenu.levelMenu = frame.panel;
-  Button& play = confirmButton(scene, worldMenu, "ChooseLevelOK", *frame.body, "PLAY \u2192");
-  parts.places = &buildMenuScreen(scene, *frame.body, {"Places", placeItems(), {}, true, true, &play, true});
+  parts.placeCarousel = buildPlaceCarousel(scene, parts, *frame.body);
 }
 
 GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& root, const std::string& name,
@@ -261,9 +262,10 @@ void buildKeys(Scene& scene, MainMenuParts& parts) {
       {Menus::PLAYER,
        {parts.players, parts.scooters},
        {find("RidersTab"), find("ScootersTab")},
-       find("ChoosePlayerOK")},
-      {Menus::ITEMS, {parts.tricks}, {}, find("ChooseItemOK")},
-      {Menus::WORLD, {parts.places}, {}, find("ChooseLevelOK")},
+       find("ChoosePlayerOK"),
+       nullptr},
+      {Menus::ITEMS, {parts.tricks}, {}, find("ChooseItemOK"), nullptr},
+      {Menus::WORLD, {}, {}, find("ChooseLevelOK"), parts.placeCarousel.button},
   };
 }
 

@@ -6,6 +6,7 @@
 // call to addHomeWidget, a panel's body is a transform to build into.
 #include <string>
 
+#include "content/menu/place_carousel.h"
 #include "engine/core/math.h"
 
 namespace hp {
@@ -44,7 +45,8 @@ struct MainMenuParts {
   QuorvelStudio::AAAMenuScreen* players = nullptr;
   QuorvelStudio::AAAMenuScreen* scooters = nullptr;
   QuorvelStudio::AAAMenuScreen* tricks = nullptr;
-  QuorvelStudio::AAAMenuScreen* places = nullptr;
+  /// The place step's carousel and its main button.
+  PlaceCarousel placeCarousel;
 };
 
 MainMenuParts buildMainMenu(Scene& scene);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/frontend/menu_button_controller.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_screen.h"
 
@@ -60,6 +61,9 @@ void MenuKeys::update() {
     if (enter) press(homeConfirm.get());
     return;
   }
+  for (Step& step : steps) {
+    if (step.menu == showing && carouselPanelKeys(step, enter, escape)) return;
+  }
   if (escape) {
     worldMenu->Back();
     return;
@@ -72,7 +76,25 @@ void MenuKeys::update() {
   }
 }
 
+bool MenuKeys::carouselPanelKeys(Step& step, bool enter, bool escape) {
+  MenuButtonController* carousel = step.carousel.get();
+  if (!carousel || !carousel->inBuyMode) return false;
+  if (enter || escape) {
+    if (GameObject* buying = carousel->panelBuy.get(); buying && buying->activeInHierarchy()) {
+      pressNamed(*buying, enter ? carousel->buyButtonName : carousel->noButtonName);
+    } else if (GameObject* refused = carousel->panelCancel.get(); refused && refused->activeInHierarchy()) {
+      pressNamed(*refused, carousel->okButtonName);
+    }
+  }
+  return true;
+}
+
 void MenuKeys::stepKeys(Step& step) {
+  if (step.screens.empty()) {
+    // A carousel pages on its own arrows; Enter is the step's main button.
+    if (Input::getKeyDown(KeyCode::Return)) press(step.confirm.get());
+    return;
+  }
   std::size_t shown = step.screens.size();
   for (std::size_t i = 0; i < step.screens.size(); ++i) {
     if (step.screens[i] && step.screens[i]->isActiveAndEnabled()) shown = i;

@@ -16,6 +16,10 @@ class AAAMenuManager;
 class AAAMenuScreen;
 }  // namespace QuorvelStudio
 
+namespace hp {
+class MenuButtonController;
+}
+
 namespace hp::content::menu {
 
 class MenuKeys : public Component {
@@ -28,6 +32,9 @@ class MenuKeys : public Component {
     std::vector<Ref<GameObject>> tabs;
     /// What Enter presses when the item needs no buying or choosing.
     Ref<GameObject> confirm;
+    /// A carousel step (no screens): its arrows are the carousel's own; while its buy or cancel
+    /// panel is open, Enter takes the panel's first answer and Escape its way out.
+    Ref<MenuButtonController> carousel;
   };
 
   Ref<XPMenuWorldManager> worldMenu;
@@ -42,6 +49,8 @@ class MenuKeys : public Component {
   void pressNamed(GameObject& root, const std::string& name);
   void dialogKeys(GameObject& dialog);
   void stepKeys(Step& step);
+  /// Keys for an open carousel panel; false when none is open.
+  bool carouselPanelKeys(Step& step, bool enter, bool escape);
 };
 
 }  // namespace hp::content::menu

@@ -28,6 +28,7 @@
 #include "game/frontend/xp_first_load.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/frontend/xp_unlock_manager.h"
+#include "game/gameflow/place_best_score.h"
 #include "game/gameflow/xp_cam_manager.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -119,6 +120,7 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   }
 
   auto& game = managerObject.addComponent<XPGameManager>();
+  managerObject.addComponent<PlaceBestScore>();
   game.levels = placeLevels();
   game.scooterController = &controller;
   game.isMobile = options.touch;

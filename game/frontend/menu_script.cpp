@@ -72,8 +72,13 @@ bool MenuScript::isShown() const {
   return !world || menuType == MenuType::items || world->currentMenu == menuOf(menuType);
 }
 
-void MenuScript::Prev() { index -= 1; }
-void MenuScript::Next() { index += 1; }
+// Not while a buy panel of this carousel is open: what is bought is what the panel was opened for.
+void MenuScript::Prev() {
+  if (!pagingLocked) index -= 1;
+}
+void MenuScript::Next() {
+  if (!pagingLocked) index += 1;
+}
 
 bool MenuScript::clampIndex() {
   if (menuCars.empty()) {

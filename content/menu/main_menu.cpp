@@ -41,6 +41,7 @@
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/persistence/preference_keys.h"
 #include "game/ride/display_player_data.h"
+#include "game/ride/stats_panels.h"
 
 namespace hp::content::menu {
 
@@ -176,6 +177,21 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
   reveal.delays = {{&next, 0.4f}, {&tip, 0.0f}};
 }
 
+/// Under the scooter on show: its speed, agility, weight and price.
+void buildScooterStats(Scene& scene, QuorvelStudio::AAAMenuScreen& scooters) {
+  GameObject& strip = card(scene, "ScooterStats", scooters.transform(), {0, 1}, {0, 1}, {86, -96}, {640, 56});
+  auto& panel = strip.addComponent<BikeStatsUI>();
+  panel.menuScreen = &scooters;
+  panel.attributeMenu = "Scooters";
+  Ref<Text>* fields[] = {&panel.maxSpeed, &panel.maxPower, &panel.weight, &panel.cost};
+  const char* names[] = {"ScooterSpeed", "ScooterAgility", "ScooterWeight", "ScooterCost"};
+  for (int i = 0; i < 4; ++i) {
+    *fields[i] = &label(box(scene, names[i], strip.transform(), {0, 0.5f}, {0, 0.5f}, {16 + 156.0f * float(i), 0},
+                            {150, 44}),
+                        "", 18, TextAlignment::MiddleLeft, i == 3 ? colors::kAccent : colors::kText, true);
+  }
+}
+
 void buildRiderStep(Scene& scene, MainMenuParts& parts, Transform& root) {
   XPMenuWorldManager& worldMenu = *parts.worldMenu;
   StepFrame frame =
@@ -185,6 +201,7 @@ void buildRiderStep(Scene& scene, MainMenuParts& parts, Transform& root) {
       &buildMenuScreen(scene, *frame.body, {"Players", riderItems(), riderAttributes(), true, false, nullptr, true});
   parts.scooters = &buildMenuScreen(scene, *frame.body,
                                     {"Scooters", scooterItems(), scooterAttributes(), true, false, nullptr, false});
+  buildScooterStats(scene, *parts.scooters);
   auto& kit = *parts.kit;
   kit.menus = {{"Players", &parts.players->gameObject()}, {"Scooters", &parts.scooters->gameObject()}};
   Button& riders = tab(scene, *frame.body, "RidersTab", "RIDERS", 196, kit, parts.players->gameObject());

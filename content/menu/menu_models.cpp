@@ -2,6 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/menu/economy.h"
 #include "content/menu/screen_anchor.h"
 #include "content/places/place_miniature.h"
 #include "content/riders/rider_model.h"
@@ -18,6 +22,7 @@
 #include "engine/tween/tween_animation.h"
 #include "game/menukit/aaa_widgets.h"
 #include "game/persistence/preference_keys.h"
+#include "game/ride/item_stats.h"
 #include "game/ride/rider_roster.h"
 
 namespace hp::content {
@@ -109,6 +114,14 @@ Template scooterIconTemplate(const ScooterLook& scooter) {
     holder.transform().setLocalScale(Vec3(2.3f));
     holder.transform().setLocalPosition({0, 0, 0.45f});
     buildScooter(sceneOf(parent), holder.transform(), scooter);
+    // The numbers the scooter panel shows: named after the scooter, so they are its record.
+    auto& record = sceneOf(parent).createObject(scooter.name, &stage).addComponent<VehicleStats>();
+    record.maximumSpeed = scooter.speed;
+    record.hp = scooter.agility;
+    record.weight = std::round((2.2f + scooter.deckLength * 2.5f + scooter.wheelRadius * 8.0f) * 10.0f) / 10.0f;
+    record.nitroTime = 0;
+    record.cost = std::max(0, economy::priceOf(economy::scooters(), scooter.name));
+    record.isAlreadyUnlocked = record.cost == 0;
     return stage.parent()->gameObject();
   });
 }

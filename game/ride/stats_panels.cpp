@@ -41,7 +41,8 @@ GameObject* BikeStatsUI::describedModel() const {
 void BikeStatsUI::update() {
   if (!menuScript && !menuScreen) return;
   GameObject* model = describedModel();
-  const VehicleStats* v = model ? model->getComponent<VehicleStats>() : nullptr;
+  // On the model itself, or on a part of it (a menu screen's model carries its record inside).
+  const VehicleStats* v = model ? model->getComponentInChildren<VehicleStats>(true) : nullptr;
   if (!v) {
     // Once per model: the same missing record is not news every frame.
     const bool news = model ? reportedModel_.get() != model : !reportedNone_;

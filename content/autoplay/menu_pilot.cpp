@@ -7,6 +7,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "game/ride/item_stats.h"
+#include "game/frontend/menu_button_controller.h"
+#include "game/frontend/menu_script.h"
+#include "game/frontend/xp_item.h"
+#include "game/frontend/xp_menu_item_manager.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/menukit/aaa_modal_buy.h"
@@ -57,6 +63,19 @@ std::string affordableUpgrade(const AAAMenuScreen& screen, const std::string& it
   return {};
 }
 
+MenuScript* placeCarousel(World& world) {
+  GameObject* stage = world.findObject("PlaceCarousel", true);
+  return stage ? stage->getComponent<MenuScript>() : nullptr;
+}
+
+const LevelStats* placeOf(const MenuScript::MenuCar& entry) {
+  return entry.car ? entry.car->getComponent<LevelStats>() : nullptr;
+}
+
+bool owned(const LevelStats& place) {
+  return place.isAlreadyUnlocked || Prefs::getInt(place.ownershipKey(), 0) == 1;
+}
+
 }  // namespace
 
 void MenuPilot::reset() {
@@ -99,9 +118,87 @@ void MenuPilot::plan(World& world, Rng& rng, Menus menu) {
       second_ = shopping("Scooters", 0.5f, 0.4f);
       break;
     case Menus::ITEMS: goal_ = shopping("Tricks", 0.9f, 0.0f); break;
-    case Menus::WORLD: goal_ = shopping("Places", 0.5f, 0.6f); break;
+    case Menus::WORLD: {
+      // The place carousel: the cheapest place it can afford now and then, else one it owns.
+      MenuScript* carousel = placeCarousel(world);
+      if (!carousel) break;
+      const LevelStats* cheapest = nullptr;
+      std::vector<const LevelStats*> mine;
+      for (const MenuScript::MenuCar& entry : carousel->menuCars) {
+        const LevelStats* place = placeOf(entry);
+        if (!place) continue;
+        if (owned(*place)) {
+          mine.push_back(place);
+        } else if (place->cost <= balance && (!cheapest || place->cost < cheapest->cost)) {
+          cheapest = place;
+        }
+      }
+      if (cheapest && rng.value() < 0.5f) {
+        goal_ = Goal{"PlaceCarousel", cheapest->itemName, {}};
+      } else if (!mine.empty() && rng.value() < 0.6f) {
+        goal_ = Goal{"PlaceCarousel", mine[std::size_t(rng.range(0, int(mine.size())))]->itemName, {}};
+      }
+      break;
+    }
+    case Menus::HOME:
+      // Now and then a look into the gear shop before riding.
+      visitGear_ = rng.value() < 0.5f;
+      break;
+    case Menus::GEAR: {
+      const XPMenuItemManager* shop = world.findObjectOfType<XPMenuItemManager>();
+      if (!shop || rng.value() > 0.9f) break;
+      for (const Ref<XPItem>& item : shop->buttonsAsItems) {
+        if (!item || item->cost > balance) continue;
+        for (ItemUpgrade upgrade :
+             {ItemUpgrade::Damage, ItemUpgrade::Ammo, ItemUpgrade::Duration, ItemUpgrade::Cooldown}) {
+          if (item->canUpgrade(upgrade)) {
+            goal_ = Goal{"Gear", item->name, std::string(toString(upgrade))};
+            return;
+          }
+        }
+      }
+      break;
+    }
     default: break;
   }
+}
+
+bool MenuPilot::pursueGear(World& world, InputSystem& input) {
+  XPMenuItemManager* shop = world.findObjectOfType<XPMenuItemManager>();
+  if (!goal_ || !shop) return false;
+  if (shop->isOffering()) {
+    click(input, "GearBuyConfirm");
+    goal_.reset();
+    return true;
+  }
+  const XPItem* selected = shop->currentPressedButton.get();
+  if (!selected || selected->name != goal_->item) {
+    click(input, "GearItem_" + goal_->item);
+    return true;
+  }
+  if (goal_->upgrade.empty()) return false;
+  const std::string button = "GearUpgrade_" + goal_->upgrade;
+  goal_->upgrade.clear();
+  if (GameObject* found = world.findObject(button); found && found->activeInHierarchy()) {
+    click(input, button);
+    return true;
+  }
+  return false;
+}
+
+bool MenuPilot::pursuePlace(World& world, InputSystem& input) {
+  MenuScript* carousel = placeCarousel(world);
+  if (!goal_ || !carousel || !carousel->currentCar) return false;
+  if (carousel->currentCar->name() != goal_->item) {
+    click(input, "ButtonNext");
+    return true;
+  }
+  const LevelStats* shown = carousel->currentCar->getComponent<LevelStats>();
+  if (shown && !owned(*shown)) {
+    click(input, "ChooseLevelOK");  // opens the buy panel
+    return true;
+  }
+  return false;
 }
 
 bool MenuPilot::pursue(World& world, InputSystem& input, AAAMenuScreen& screen) {
@@ -147,14 +244,41 @@ void MenuPilot::step(World& world, InputSystem& input, Rng& rng, double now) {
   const Menus menu = worldMenu->currentMenu;
   if (!hasPlan_ || menu != planned_) plan(world, rng, menu);
 
+  // The place carousel's own panels: buy what was offered, dismiss a refusal.
+  if (auto* placeButton = world.findObjectOfType<MenuButtonController>(); placeButton && placeButton->inBuyMode) {
+    const bool buying = placeButton->panelBuy && placeButton->panelBuy->activeInHierarchy();
+    click(input, buying ? placeButton->buyButtonName : placeButton->okButtonName);
+    return;
+  }
+  if (menu == Menus::GEAR) {
+    if (XPMenuItemManager* shop = world.findObjectOfType<XPMenuItemManager>();
+        shop && shop->noCashPopupDisplay && shop->noCashPopupDisplay->gameObject().activeInHierarchy()) {
+      click(input, "GearNoCashClose");
+      return;
+    }
+    if (actions_ < kMostActionsPerStep && pursueGear(world, input)) return;
+    click(input, "GearCloseButton");
+    return;
+  }
+
   switch (menu) {
-    case Menus::HOME: click(input, "MenuStartButton"); return;
+    case Menus::HOME:
+      if (visitGear_) {
+        visitGear_ = false;
+        click(input, "GearButton");
+        return;
+      }
+      click(input, "MenuStartButton");
+      return;
     case Menus::SETTINGS: click(input, "SettingsCloseButton"); return;
     case Menus::SOCIAL: click(input, "SocialMediaCloseButton"); return;
     default: break;
   }
-  const char* screenName = menu == Menus::PLAYER ? "Players" : menu == Menus::ITEMS ? "Tricks" : "Places";
   if (actions_ < kMostActionsPerStep) {
+    if (goal_ && menu == Menus::WORLD) {
+      if (pursuePlace(world, input)) return;
+      goal_.reset();
+    }
     if (goal_) {
       if (AAAMenuScreen* screen = screenNamed(world, goal_->screen); screen && pursue(world, input, *screen)) return;
       goal_ = second_;
@@ -162,12 +286,15 @@ void MenuPilot::step(World& world, InputSystem& input, Rng& rng, double now) {
       if (goal_) return;
     }
   }
-  // A locked place on show has no Play: page on to one that is owned (the first one always is).
+  // A locked place on show offers Buy, not Play: page on to one that is owned (the first one
+  // always is; paging past the last stops there, so go back to it).
   if (menu == Menus::WORLD) {
-    AAAMenuScreen* places = screenNamed(world, screenName);
-    const AAAMenuScreenItem* shown = places ? places->shownItem() : nullptr;
-    if (shown && !AAAMenuScreen::isUnlocked(*shown)) {
-      click(input, "ButtonNext");
+    MenuScript* carousel = placeCarousel(world);
+    const LevelStats* shown =
+        carousel && carousel->currentCar ? carousel->currentCar->getComponent<LevelStats>() : nullptr;
+    if (shown && !owned(*shown)) {
+      const bool last = carousel->index + 1 >= std::int32_t(carousel->menuCars.size());
+      click(input, last ? "ButtonPrev" : "ButtonNext");
       return;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // How the autoplay bot goes through the main menu: one press at a time, as a player would. Now
 // and then it buys the cheapest rider, scooter, trick or place it can afford, or an upgrade,
-// picks one of the riders and places it owns, and then rides.
+// looks into the gear shop and upgrades a boost, picks one of the riders and places it owns,
+// and then rides.
 #include <optional>
 #include <string>
 
@@ -37,9 +38,13 @@ class MenuPilot {
   void plan(World& world, Rng& rng, Menus menu);
   /// Pages, buys and chooses towards `goal_`; false once there is nothing more to do on it.
   bool pursue(World& world, InputSystem& input, QuorvelStudio::AAAMenuScreen& screen);
+  /// The place carousel's and the gear shop's share of the same.
+  bool pursuePlace(World& world, InputSystem& input);
+  bool pursueGear(World& world, InputSystem& input);
 
   Menus planned_ = Menus::HOME;
   bool hasPlan_ = false;
+  bool visitGear_ = false;
   std::optional<Goal> goal_;
   std::optional<Goal> second_;
   double nextAct_ = 0;

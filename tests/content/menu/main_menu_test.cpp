@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/frontend/menu_script.h"
 #include "game/frontend/xp_menu_world_manager.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -61,6 +62,16 @@ class MainMenu : public GameScenesTest {
     return *screen(screenName)->shownItem();
   }
   AAAModalBuy* dialog() { return world->findObjectOfType<AAAModalBuy>(); }
+  MenuScript* places() {
+    GameObject* stage = world->findObject("PlaceCarousel", true);
+    return stage ? stage->getComponent<MenuScript>() : nullptr;
+  }
+  std::string shownPlace() { return places()->currentCar ? places()->currentCar->name() : std::string(); }
+  std::string caption(const std::string& buttonName) {
+    GameObject* button = world->findObject(buttonName, true);
+    Text* text = button ? button->getComponentInChildren<Text>(true) : nullptr;
+    return text ? text->text() : std::string();
+  }
 };
 
 TEST_F(MainMenu, AFreshSaveRidesTheTutorialFirstAndALaterStartOpensTheMenu) {
@@ -74,11 +85,13 @@ TEST_F(MainMenu, ItBuildsAndRunsQuietlyWithEveryScreenStocked) {
   frames(60);
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
   EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{});
-  for (const char* name : {"Players", "Scooters", "Tricks", "Places"}) {
+  for (const char* name : {"Players", "Scooters", "Tricks"}) {
     SCOPED_TRACE(name);
     ASSERT_NE(screen(name), nullptr);
     EXPECT_GE(screen(name)->menuScreenItems.size(), 3u);
   }
+  ASSERT_NE(places(), nullptr);
+  EXPECT_EQ(places()->menuCars.size(), 3u);
   EXPECT_EQ(screen("Players")->menuScreenItems.size(), 7u);
   EXPECT_EQ(screen("Tricks")->menuScreenItems.size(), 7u);
   EXPECT_FALSE(screen("Tricks")->isSelectable) << "tricks are owned, never chosen";
@@ -136,23 +149,36 @@ TEST_F(MainMenu, KeysPageBuyConfirmAndGoBack) {
   EXPECT_EQ(Prefs::getInt("AAA_currency", 0), 500);
 }
 
-TEST_F(MainMenu, PlayShowsOnlyForAnOwnedPlaceAndRidesThePlaceOnShow) {
-  Prefs::setInt("AAA_Snow", 1);
-  openMenu(0);
+// The place step's carousel: PLAY rides an owned place, Buy opens the buy panel on a locked one,
+// and the purchase is the menu kit's, so the place is owned and chosen for the next run.
+TEST_F(MainMenu, ThePlaceCarouselBuysLockedPlacesAndRidesThePlaceOnShow) {
+  openMenu(300);
   for (const char* step : {"MenuStartButton", "ChoosePlayerOK", "ChooseItemOK"}) ASSERT_TRUE(click(step));
   ASSERT_EQ(worldMenu().currentMenu, Menus::WORLD);
-  EXPECT_TRUE(world->findObject("ChooseLevelOK") != nullptr);
-  ASSERT_TRUE(click("ButtonNext"));
-  EXPECT_EQ(shown("Places").name, "Beach");
-  EXPECT_EQ(world->findObject("ChooseLevelOK"), nullptr) << "no Play on a locked place";
-  ASSERT_TRUE(click("ButtonNext"));
-  EXPECT_EQ(shown("Places").name, "Snow");
+  EXPECT_EQ(shownPlace(), "City");
+  EXPECT_EQ(caption("ChooseLevelOK"), "PLAY \u2192");
+  key(KeyCode::RightArrow);
+  EXPECT_EQ(shownPlace(), "Beach");
+  EXPECT_EQ(caption("ChooseLevelOK"), "Buy");
+  ASSERT_TRUE(click("ChooseLevelOK"));
+  ASSERT_NE(world->findObject("PlaceBuyPanel"), nullptr);
+  key(KeyCode::RightArrow);
+  EXPECT_EQ(shownPlace(), "Beach") << "no paging under the buy panel";
+  key(KeyCode::Escape);
+  EXPECT_EQ(worldMenu().currentMenu, Menus::WORLD) << "Escape says no to the panel first";
+  EXPECT_EQ(Prefs::getInt("AAA_Beach", 0), 0);
+  frames(90);
+  key(KeyCode::Return);
+  key(KeyCode::Return);
+  EXPECT_EQ(Prefs::getInt("AAA_Beach", 0), 1);
+  EXPECT_EQ(Prefs::getInt("AAA_currency", -1), 300 - content::economy::priceOf(content::economy::places(), "Beach"));
+  EXPECT_EQ(Prefs::getString("AAA_Places_SelectedMenuItem", ""), "Beach");
+  EXPECT_EQ(caption("ChooseLevelOK"), "PLAY \u2192");
   ASSERT_TRUE(click("ChooseLevelOK"));
   ASSERT_TRUE(runUntilScene("BuildLevel1", 400));
   frames(2);
-  EXPECT_EQ(Prefs::getString("AAA_Places_SelectedMenuItem", ""), "Snow");
   ASSERT_NE(XPGameManager::instance.get(), nullptr);
-  EXPECT_NE(world->findObject("Snow"), nullptr);
+  EXPECT_NE(world->findObject("Beach"), nullptr) << "the next run builds the place bought";
 }
 
 TEST_F(MainMenu, ATimelineThroughTheMenuBuysARiderAndATrickAndTheNextRunRidesThem) {

@@ -37,3 +37,11 @@ set_tests_properties(display_scenes_are_not_shipped PROPERTIES LABELS display TI
 add_test(NAME display_dump_state_in_the_window
          COMMAND sh ${display_dir}/run_dump_state.sh $<TARGET_FILE:halfpipe> ${CMAKE_CURRENT_BINARY_DIR}/dump_state)
 set_tests_properties(display_dump_state_in_the_window PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The quality setting reaches the picture: shadows with it on, none with it off.
+add_executable(compare_quality ${CMAKE_CURRENT_LIST_DIR}/compare_quality.cpp)
+target_include_directories(compare_quality SYSTEM PRIVATE /usr/include)
+add_test(NAME display_quality_setting
+         COMMAND sh ${display_dir}/run_quality_test.sh $<TARGET_FILE:halfpipe> $<TARGET_FILE:compare_quality>
+                 ${CMAKE_CURRENT_BINARY_DIR}/quality)
+set_tests_properties(display_quality_setting PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 180)

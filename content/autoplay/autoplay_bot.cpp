@@ -9,7 +9,6 @@
 
 #include "content/ads/ad_offers.h"
 #include "content/autoplay/menu_pilot.h"
-#include "game/ride/gear_boosts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/ui_kit.h"
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/xp_game_manager.h"
+#include "game/ride/gear_boosts.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/trick.h"
 #include "game/ride/trick_input.h"

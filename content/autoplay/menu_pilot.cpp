@@ -8,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ride/item_stats.h"
 #include "game/frontend/menu_button_controller.h"
 #include "game/frontend/menu_script.h"
 #include "game/frontend/xp_item.h"
@@ -16,6 +15,7 @@
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/menukit/aaa_modal_buy.h"
+#include "game/ride/item_stats.h"
 
 namespace hp::content {
 
@@ -72,9 +72,7 @@ const LevelStats* placeOf(const MenuScript::MenuCar& entry) {
   return entry.car ? entry.car->getComponent<LevelStats>() : nullptr;
 }
 
-bool owned(const LevelStats& place) {
-  return place.isAlreadyUnlocked || Prefs::getInt(place.ownershipKey(), 0) == 1;
-}
+bool owned(const LevelStats& place) { return place.isAlreadyUnlocked || Prefs::getInt(place.ownershipKey(), 0) == 1; }
 
 }  // namespace
 

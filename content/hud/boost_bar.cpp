@@ -63,8 +63,8 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
   if (boosts.boosts.empty()) return nullptr;
   const float height = float(boosts.boosts.size()) * (kCardHeight + kGap) - kGap;
   // The right edge's middle, clear of the pause button above and the right thumb's buttons below.
-  GameObject& bar = box(scene, "BoostBar", root, {1, 0.5f}, {1, 0.5f}, {-20, touch ? -150.0f : -40.0f},
-                        {kCardWidth, height});
+  GameObject& bar =
+      box(scene, "BoostBar", root, {1, 0.5f}, {1, 0.5f}, {-20, touch ? -150.0f : -40.0f}, {kCardWidth, height});
   Ref<GearBoosts> owner = &boosts;
   for (std::size_t i = 0; i < boosts.boosts.size(); ++i) {
     const GearBoost& boost = boosts.boosts[i];
@@ -92,8 +92,8 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
                         boost.displayName, 19, TextAlignment::MiddleLeft, colors::kText, true);
     view.uses = &label(box(scene, name + "Uses", card.transform(), {1, 0}, {1, 0}, {-12, 8}, {64, 30}), "", 19,
                        TextAlignment::MiddleRight, colors::kText, true);
-    GameObject& track = box(scene, name + "Track", card.transform(), {0, 1}, {0, 1}, {textLeft, -14},
-                            {kCardWidth - textLeft - 14, 12});
+    GameObject& track =
+        box(scene, name + "Track", card.transform(), {0, 1}, {0, 1}, {textLeft, -14}, {kCardWidth - textLeft - 14, 12});
     paint(track, 0xffffff, 0.15f, 6).raycastTarget = false;
     GameObject& gaugeObject = fill(scene, name + "Gauge", track.transform());
     const unsigned colour = i < colours.size() ? colours[i] : colors::kAccent;

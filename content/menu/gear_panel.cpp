@@ -113,8 +113,8 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
   // The boosts.
   float y = 112;
   for (const GearItem& gear : gearCatalogue()) {
-    Button& itemButton = kitButton(scene, "GearItem_" + gear.name, c, {0, 0}, {0, 0}, {30, y}, {330, 96}, "",
-                                   palette::kBack, 22);
+    Button& itemButton =
+        kitButton(scene, "GearItem_" + gear.name, c, {0, 0}, {0, 0}, {30, y}, {330, 96}, "", palette::kBack, 22);
     GameObject& object = itemButton.gameObject();
     object.setTag("MenuItemButton");
     if (GameObject* plain = scene.find(object.name() + "Label", true)) plain->setActive(false);
@@ -194,8 +194,8 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
         break;
       }
     }
-    Button& up = kitButton(scene, "GearUpgrade_" + kind, s, {1, 0}, {1, 0}, {-20, lineY}, {96, 44}, "+",
-                           palette::kBuy, 26);
+    Button& up =
+        kitButton(scene, "GearUpgrade_" + kind, s, {1, 0}, {1, 0}, {-20, lineY}, {96, 44}, "+", palette::kBuy, 26);
     switch (line.upgrade) {
       case ItemUpgrade::Ammo: shop.ammoButton = &up; break;
       case ItemUpgrade::Cooldown: shop.cooldownButton = &up; break;
@@ -210,11 +210,11 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
   shop.buyPopupDisplay = &popup(scene, c, "GearBuyPopup", buyCard);
   label(box(scene, "GearBuyTitle", buyCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 24}, {480, 44}), "UPGRADE?", 32,
         TextAlignment::MiddleCenter, colors::kAccent, true);
-  shop.popUpCost = &label(box(scene, "GearBuyCost", buyCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 78}, {480, 44}),
-                          "", 26, TextAlignment::MiddleCenter, colors::kText, true);
+  shop.popUpCost = &label(box(scene, "GearBuyCost", buyCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 78}, {480, 44}), "",
+                          26, TextAlignment::MiddleCenter, colors::kText, true);
   Ref<XPMenuItemManager> owner = &shop;
-  Button& confirm = kitButton(scene, "GearBuyConfirm", buyCard->transform(), {0.5f, 1}, {1, 1}, {-10, -24},
-                              {210, 66}, "BUY", palette::kBuy);
+  Button& confirm = kitButton(scene, "GearBuyConfirm", buyCard->transform(), {0.5f, 1}, {1, 1}, {-10, -24}, {210, 66},
+                              "BUY", palette::kBuy);
   confirm.onClick.subscribe([owner] {
     if (owner) owner->DoBuyFinalPressed();
   });
@@ -228,8 +228,8 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
   shop.noCashPopupDisplay = &popup(scene, c, "GearNoCashPopup", noCashCard);
   label(box(scene, "GearNoCashText", noCashCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {480, 90}),
         "Not enough coins yet.\nRide a few more runs!", 26, TextAlignment::MiddleCenter, colors::kText, true);
-  Button& okay = kitButton(scene, "GearNoCashClose", noCashCard->transform(), {0.5f, 1}, {0.5f, 1}, {0, -24},
-                           {210, 66}, "OK", palette::kBack);
+  Button& okay = kitButton(scene, "GearNoCashClose", noCashCard->transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {210, 66},
+                           "OK", palette::kBack);
   okay.onClick.subscribe([owner] {
     if (owner) owner->ClosePopups();
   });

@@ -1,12 +1,12 @@
 #include "content/menu/main_menu.h"
 
+#include "content/menu/gear_panel.h"
 #include "content/menu/menu_catalogue.h"
 #include "content/menu/menu_dialogs.h"
 #include "content/menu/menu_keys.h"
 #include "content/menu/menu_screen_builder.h"
 #include "content/menu/menu_ui.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/gear_panel.h"
 #include "content/menu/place_carousel.h"
 #include "content/menu/settings_panel.h"
 #include "content/places/place_miniature.h"
@@ -186,9 +186,9 @@ void buildScooterStats(Scene& scene, QuorvelStudio::AAAMenuScreen& scooters) {
   Ref<Text>* fields[] = {&panel.maxSpeed, &panel.maxPower, &panel.weight, &panel.cost};
   const char* names[] = {"ScooterSpeed", "ScooterAgility", "ScooterWeight", "ScooterCost"};
   for (int i = 0; i < 4; ++i) {
-    *fields[i] = &label(box(scene, names[i], strip.transform(), {0, 0.5f}, {0, 0.5f}, {16 + 156.0f * float(i), 0},
-                            {150, 44}),
-                        "", 18, TextAlignment::MiddleLeft, i == 3 ? colors::kAccent : colors::kText, true);
+    *fields[i] =
+        &label(box(scene, names[i], strip.transform(), {0, 0.5f}, {0, 0.5f}, {16 + 156.0f * float(i), 0}, {150, 44}),
+               "", 18, TextAlignment::MiddleLeft, i == 3 ? colors::kAccent : colors::kText, true);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "content/menu/menu_models.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/menu/economy.h"
 #include "content/menu/screen_anchor.h"

@@ -94,11 +94,11 @@ GameObject& celebration(Scene& scene, Transform& parent) {
     pulse.loopType = LoopType::Yoyo;
     pulse.ease = Ease::InOutSine;
   }
-  GameObject& banner = box(scene, "PlaceCelebrationBanner", root.transform(), {0.31f, 0.2f}, {0.5f, 0.5f}, {0, 0},
-                           {560, 90});
+  GameObject& banner =
+      box(scene, "PlaceCelebrationBanner", root.transform(), {0.31f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {560, 90});
   paint(banner, palette::kBuy, 0.95f, 22).raycastTarget = false;
-  label(fill(scene, "PlaceCelebrationText", banner.transform()), "NEW PLACE UNLOCKED!", 38,
-        TextAlignment::MiddleCenter, colors::kText, true);
+  label(fill(scene, "PlaceCelebrationText", banner.transform()), "NEW PLACE UNLOCKED!", 38, TextAlignment::MiddleCenter,
+        colors::kText, true);
   auto& punch = banner.addComponent<TweenAnimation>();
   punch.kind = TweenAnimationKind::PunchScale;
   punch.endValue = Vec3(0.3f, 0.3f, 0);
@@ -174,8 +174,8 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   worldMenu.levelMenu3D = &stage;
 
   Ref<MenuScript> pages = &carousel;
-  Button& prev =
-      kitButton(scene, "ButtonPrev", body, {0.1f, 0.52f}, {0.5f, 0.5f}, {0, 0}, {84, 120}, "\u2190", palette::kBack, 40);
+  Button& prev = kitButton(scene, "ButtonPrev", body, {0.1f, 0.52f}, {0.5f, 0.5f}, {0, 0}, {84, 120}, "\u2190",
+                           palette::kBack, 40);
   prev.onClick.subscribe([pages] {
     if (pages) pages->Prev();
   });
@@ -205,9 +205,9 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
         TextAlignment::MiddleLeft, colors::kMuted, true);
   Ref<Text>* medalFields[3] = {&stats.firstPrize, &stats.secondPrize, &stats.thirdPrize};
   for (int i = 0; i < 3; ++i) {
-    Text& medal = label(box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 246 + 36.0f * float(i)},
-                            {400, 32}),
-                        "", 22, TextAlignment::MiddleLeft, colors::kMuted, true);
+    Text& medal = label(
+        box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 246 + 36.0f * float(i)}, {400, 32}),
+        "", 22, TextAlignment::MiddleLeft, colors::kMuted, true);
     *medalFields[i] = &medal;
     extra.medals[i] = &medal;
   }
@@ -219,8 +219,8 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
         true);
 
   // The main button, its panels and the celebration.
-  Button& main = kitButton(scene, "ChooseLevelOK", body, {1, 1}, {1, 1}, {-32, -28}, {280, 80}, "PLAY \u2192",
-                           palette::kNext, 28);
+  Button& main =
+      kitButton(scene, "ChooseLevelOK", body, {1, 1}, {1, 1}, {-32, -28}, {280, 80}, "PLAY \u2192", palette::kNext, 28);
   auto& controller = main.gameObject().addComponent<MenuButtonController>();
   controller.menuType = MenuType::course;
   controller.menuScript = &carousel;
@@ -237,9 +237,9 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   Transform& top = *parts.canvas;
   GameObject* buyCard = nullptr;
   GameObject& buy = overlay(scene, top, "PlaceBuyPanel", buyCard);
-  extra.question = &label(box(scene, "PlaceBuyQuestion", buyCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 30},
-                              {520, 110}),
-                          "", 28, TextAlignment::MiddleCenter, colors::kText, true);
+  extra.question =
+      &label(box(scene, "PlaceBuyQuestion", buyCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {520, 110}), "", 28,
+             TextAlignment::MiddleCenter, colors::kText, true);
   GameObject* cancelCard = nullptr;
   GameObject& cancel = overlay(scene, top, "PlaceCancelPanel", cancelCard);
   label(box(scene, "PlaceCancelText", cancelCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {520, 110}),
@@ -254,8 +254,8 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   pressing(main);
   pressing(kitButton(scene, "PlaceBuy", buyCard->transform(), {0.5f, 1}, {1, 1}, {-10, -24}, {220, 70}, "BUY",
                      palette::kBuy));
-  pressing(kitButton(scene, "PlaceNo", buyCard->transform(), {0.5f, 1}, {0, 1}, {10, -24}, {220, 70}, "NO",
-                     palette::kBack));
+  pressing(
+      kitButton(scene, "PlaceNo", buyCard->transform(), {0.5f, 1}, {0, 1}, {10, -24}, {220, 70}, "NO", palette::kBack));
   pressing(kitButton(scene, "PlaceOK", cancelCard->transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {220, 70}, "OK",
                      palette::kBack));
   controller.panelBuy = &buy;

@@ -198,8 +198,8 @@ Transform& SettingsPanel::section(const std::string& title) {
   made.body = &box(scene, "Settings" + title, *sections, {0, 0}, {0, 0}, {0, 0}, {kRowWidth, 400});
   Ref<SettingsPanel> self = this;
   const std::string shown = title;
-  Button& tab = kitButton(scene, "SettingsTab_" + title, *tabs, {0, 0}, {0, 0}, {x, 0}, {128, 44}, title,
-                          palette::kBack, 19);
+  Button& tab =
+      kitButton(scene, "SettingsTab_" + title, *tabs, {0, 0}, {0, 0}, {x, 0}, {128, 44}, title, palette::kBack, 19);
   tab.onClick.subscribe([self, shown] {
     if (SettingsPanel* panel = self.get()) panel->showSection(shown);
   });
@@ -251,7 +251,7 @@ Toggle& SettingsPanel::addToggle(const std::string& name, const std::string& tex
 }
 
 AAAMenuSettingsItem& SettingsPanel::addSetting(const std::string& name, const std::string& text, SettingsEnum setting,
-                                              SettingQuestion question) {
+                                               SettingQuestion question) {
   Toggle& toggle = addToggle(name, text);
   auto& entry = toggle.gameObject().addComponent<AAAMenuSettingsItem>();
   entry.m_Toggle = &toggle;
@@ -302,8 +302,7 @@ Slider& SettingsPanel::addVolume(const std::string& name, const std::string& tex
   paint(handle, 0xffffff, 1, 13).raycastTarget = false;
   slider.handleRect = handle.getComponent<RectTransform>();
   binding.slider = &slider;
-  Button& down = kitButton(scene, name + "Down", r, {1, 0.5f}, {1, 0.5f}, {-340, 0}, {44, 44}, "-",
-                           palette::kBack, 26);
+  Button& down = kitButton(scene, name + "Down", r, {1, 0.5f}, {1, 0.5f}, {-340, 0}, {44, 44}, "-", palette::kBack, 26);
   down.onClick.subscribe([bound] {
     if (VolumeBinding* b = bound.get()) b->stepBy(-1);
   });
@@ -322,8 +321,7 @@ Text& SettingsPanel::addChoice(const std::string& name, const std::string& text,
   next.onClick.subscribe([stepper] { (*stepper)(1); });
   binding.value = &label(box(scene, name + "Value", r, {1, 0.5f}, {1, 0.5f}, {-52, 0}, {180, 44}), "", 21,
                          TextAlignment::MiddleCenter, colors::kAccent, true);
-  Button& prev =
-      kitButton(scene, name + "Prev", r, {1, 0.5f}, {1, 0.5f}, {-240, 0}, {44, 44}, "<", palette::kBack, 28);
+  Button& prev = kitButton(scene, name + "Prev", r, {1, 0.5f}, {1, 0.5f}, {-240, 0}, {44, 44}, "<", palette::kBack, 28);
   prev.onClick.subscribe([stepper] { (*stepper)(-1); });
   return *binding.value;
 }
@@ -331,8 +329,8 @@ Text& SettingsPanel::addChoice(const std::string& name, const std::string& text,
 Button& SettingsPanel::addButton(const std::string& name, const std::string& text, const std::string& caption,
                                  std::function<void()> onClick) {
   GameObject& made = row(name + "Row", text);
-  Button& pressable = kitButton(gameObject().scene(), name, made.transform(), {1, 0.5f}, {1, 0.5f}, {0, 0},
-                                {224, 46}, caption, palette::kNext, 20);
+  Button& pressable = kitButton(gameObject().scene(), name, made.transform(), {1, 0.5f}, {1, 0.5f}, {0, 0}, {224, 46},
+                                caption, palette::kNext, 20);
   pressable.onClick.subscribe(std::move(onClick));
   return pressable;
 }
@@ -345,8 +343,8 @@ SettingsPanel& buildSettingsPanel(Scene& scene, MainMenuParts& parts, Transform&
       card(scene, "SettingsCard", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
   label(box(scene, "SettingsTitle", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {600, 56}), "SETTINGS", 38,
         TextAlignment::MiddleCenter, colors::kAccent, true);
-  Button& close = kitButton(scene, "SettingsCloseButton", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20},
-                            {240, 62}, "CLOSE", palette::kBack);
+  Button& close = kitButton(scene, "SettingsCloseButton", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {240, 62},
+                            "CLOSE", palette::kBack);
   Ref<XPMenuWorldManager> menu = &worldMenu;
   Ref<GameObject> closeObject = &close.gameObject();
   close.onClick.subscribe([menu, closeObject] {
@@ -357,8 +355,8 @@ SettingsPanel& buildSettingsPanel(Scene& scene, MainMenuParts& parts, Transform&
   GameObject& tabRow = box(scene, "SettingsTabs", body.transform(), {0, 0}, {0, 0}, {30, 80}, {kRowWidth, 44});
   tabRow.addComponent<TabHighlight>();
   settings.tabs = &tabRow.transform();
-  settings.sections = &box(scene, "SettingsSections", body.transform(), {0, 0}, {0, 0}, {30, 144}, {kRowWidth, 400})
-                           .transform();
+  settings.sections =
+      &box(scene, "SettingsSections", body.transform(), {0, 0}, {0, 0}, {30, 144}, {kRowWidth, 400}).transform();
   settings.dialogCanvas = parts.kit ? parts.kit->canvas : Ref<Canvas>();
   settings.permissionDialog = permissionDialogTemplate();
   parts.settings = &settings;

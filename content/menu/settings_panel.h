@@ -52,7 +52,7 @@ class SettingsPanel : public Component {
   Toggle& addToggle(const std::string& name, const std::string& text);
   /// A toggle bound to a stored setting of the menu kit.
   QuorvelStudio::AAAMenuSettingsItem& addSetting(const std::string& name, const std::string& text,
-                                                  QuorvelStudio::SettingsEnum setting, SettingQuestion question = {});
+                                                 QuorvelStudio::SettingsEnum setting, SettingQuestion question = {});
   /// A toggle showing `get()` and calling `set` when flipped.
   Toggle& addSwitch(const std::string& name, const std::string& text, std::function<bool()> get,
                     std::function<void(bool)> set);

@@ -34,8 +34,8 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
 #include "game/persistence/preference_keys.h"
-#include "game/ride/rider_roster.h"
 #include "game/ride/gear_boosts.h"
+#include "game/ride/rider_roster.h"
 #include "game/ride/scooter_controller.h"
 #include "game/track/skater_motor.h"
 

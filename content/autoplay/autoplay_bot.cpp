@@ -101,7 +101,8 @@ class AirClock {
 
 class AutoplayBot : public InputSource {
  public:
-  explicit AutoplayBot(std::uint64_t seed) : rng_(seed) {}
+  // The boosts draw from their own numbers, so using them leaves the rides' draws as they were.
+  explicit AutoplayBot(std::uint64_t seed) : rng_(seed), boostRng_(seed ^ 0xb0057u) {}
 
   void poll(InputSystem& input) override {
     World* world = World::currentOrNull();
@@ -325,7 +326,7 @@ class AutoplayBot : public InputSource {
     if (!gear || !takeoffNow_) return;
     takeoffNow_ = false;
     for (const GearBoost& boost : gear->boosts) {
-      if (boost.state != BoostState::Ready || boost.key == KeyCode::None || rng_.value() > 0.35f) continue;
+      if (boost.state != BoostState::Ready || boost.key == KeyCode::None || boostRng_.value() > 0.35f) continue;
       input.pressKey(boost.key);
       boostKey_ = boost.key;
       return;
@@ -409,6 +410,7 @@ class AutoplayBot : public InputSource {
   }
 
   Rng rng_;
+  Rng boostRng_;
   double now_ = 0;
   bool pointerPlaced_ = false;
   std::set<KeyCode> held_;

@@ -284,15 +284,14 @@ void MenuPilot::step(World& world, InputSystem& input, Rng& rng, double now) {
       if (goal_) return;
     }
   }
-  // A locked place on show offers Buy, not Play: page on to one that is owned (the first one
-  // always is; paging past the last stops there, so go back to it).
+  // A locked place on show offers Buy, not Play: page back towards the first, which is always
+  // owned.
   if (menu == Menus::WORLD) {
     MenuScript* carousel = placeCarousel(world);
     const LevelStats* shown =
         carousel && carousel->currentCar ? carousel->currentCar->getComponent<LevelStats>() : nullptr;
     if (shown && !owned(*shown)) {
-      const bool last = carousel->index + 1 >= std::int32_t(carousel->menuCars.size());
-      click(input, last ? "ButtonPrev" : "ButtonNext");
+      click(input, carousel->index > 0 ? "ButtonPrev" : "ButtonNext");
       return;
     }
   }

@@ -18,6 +18,9 @@
 #include "game/frontend/xp_item.h"
 #include "game/frontend/xp_menu_item_manager.h"
 #include "game/frontend/xp_menu_world_manager.h"
+#include "game/monetisation/rewarded_ads.h"
+#include "game/monetisation/rewarded_ads_button.h"
+#include "game/monetisation/video_widgets.h"
 #include "game/stage/fire_fx_controller.h"
 
 namespace hp::content::menu {
@@ -27,6 +30,8 @@ using namespace ui;
 namespace {
 
 constexpr float kCardWidth = 1000, kCardHeight = 600;
+/// What a rewarded video watched from the shop pays.
+constexpr std::int32_t kGearVideoCoins = 25;
 
 /// A glow behind `owner` that pulses while it is on: the effect FireFXController switches.
 void glowBehind(Scene& scene, GameObject& owner, Vec2 size, unsigned rgb) {
@@ -77,6 +82,35 @@ class GearNumbers : public Component {
   }
 };
 
+/// A rewarded video for coins: the caption says so while a video is ready, and that there is
+/// none otherwise.
+class VideoForCoins : public Component {
+ public:
+  Ref<Button> button;
+  Ref<Text> caption;
+  std::string offer;
+  void update() override {
+    const bool ready = RewardedAds::videoReady();
+    if (Button* b = button.get()) b->setInteractable(ready);
+    const std::string shown = ready ? offer : std::string(RewardedAdsButton::kNoVideoCaption);
+    if (Text* t = caption.get(); t && t->text() != shown) t->setText(shown);
+  }
+};
+
+void videoForCoinsButton(Scene& scene, Transform& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+  Button& watch = kitButton(scene, name, parent, anchor, anchor, position, {300, 62}, "", palette::kNext, 19);
+  auto& reward = watch.gameObject().addComponent<UnlockForCash>();
+  reward.coins = kGearVideoCoins;
+  Ref<UnlockForCash> plays = &reward;
+  watch.onClick.subscribe([plays] {
+    if (plays) plays->PlayVID();
+  });
+  auto& caption = watch.gameObject().addComponent<VideoForCoins>();
+  caption.button = &watch;
+  caption.caption = &labelOf(watch);
+  caption.offer = "WATCH A VIDEO: +" + std::to_string(kGearVideoCoins) + " COINS";
+}
+
 CanvasGroup& popup(Scene& scene, Transform& parent, const std::string& name, GameObject*& cardOut) {
   GameObject& layer = fill(scene, name, parent);
   auto& group = layer.addComponent<CanvasGroup>();
@@ -104,6 +138,7 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
         TextAlignment::MiddleCenter, colors::kMuted);
   worldButton(scene, worldMenu, "GearCloseButton", c, {0.5f, 1}, {0.5f, 1}, {0, -20}, {240, 62}, "CLOSE",
               palette::kBack);
+  videoForCoinsButton(scene, c, "GearWatchForCoins", {0, 1}, {30, -20});
 
   auto& shop = body.addComponent<XPMenuItemManager>();
   shop.shopMenu = Menus::GEAR;
@@ -228,8 +263,9 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
   shop.noCashPopupDisplay = &popup(scene, c, "GearNoCashPopup", noCashCard);
   label(box(scene, "GearNoCashText", noCashCard->transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {480, 90}),
         "Not enough coins yet.\nRide a few more runs!", 26, TextAlignment::MiddleCenter, colors::kText, true);
-  Button& okay = kitButton(scene, "GearNoCashClose", noCashCard->transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {210, 66},
-                           "OK", palette::kBack);
+  videoForCoinsButton(scene, noCashCard->transform(), "GearNoCashWatch", {0.5f, 1}, {-95, -24});
+  Button& okay = kitButton(scene, "GearNoCashClose", noCashCard->transform(), {0.5f, 1}, {0.5f, 1}, {160, -24},
+                           {170, 66}, "OK", palette::kBack);
   okay.onClick.subscribe([owner] {
     if (owner) owner->ClosePopups();
   });

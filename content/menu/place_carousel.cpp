@@ -206,12 +206,12 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   Ref<Text>* medalFields[3] = {&stats.firstPrize, &stats.secondPrize, &stats.thirdPrize};
   for (int i = 0; i < 3; ++i) {
     Text& medal = label(
-        box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 246 + 36.0f * float(i)}, {400, 32}),
+        box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 246 + 30.0f * float(i)}, {400, 32}),
         "", 22, TextAlignment::MiddleLeft, colors::kMuted, true);
     *medalFields[i] = &medal;
     extra.medals[i] = &medal;
   }
-  extra.best = &label(box(scene, "PlaceBest", c, {0.5f, 0}, {0.5f, 0}, {0, 362}, {400, 32}), "", 20,
+  extra.best = &label(box(scene, "PlaceBest", c, {0.5f, 0}, {0.5f, 0}, {0, 342}, {400, 32}), "", 20,
                       TextAlignment::MiddleLeft, colors::kText, true);
   GameObject& locked = box(scene, "PlaceLocked", c, {1, 0}, {1, 0}, {-20, 166}, {130, 34});
   paint(locked, palette::kLocked, 1, 10).raycastTarget = false;

@@ -11,7 +11,7 @@ void buildMainMenuScene(Scene& scene) {
   menu::MainMenuParts parts = menu::buildMainMenu(scene);
   addFreeCoinsOffer(parts);
   // The snow park, the dearest place, can also be had for a video.
-  if (parts.places) addVideoPlaceOffer(scene, *parts.places, kVideoUnlockedPlace);
+  if (parts.placeCarousel.carousel) addVideoPlaceOffer(scene, *parts.placeCarousel.carousel, kVideoUnlockedPlace);
 }
 
 }  // namespace hp::content

@@ -11,8 +11,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/frontend/menu_script.h"
 #include "game/menukit/aaa_menu.h"
-#include "game/menukit/aaa_menu_screen.h"
 #include "game/monetisation/rewarded_ads.h"
 #include "game/monetisation/rewarded_ads_button.h"
 #include "game/monetisation/video_widgets.h"
@@ -22,25 +22,13 @@ namespace hp::content {
 
 using namespace ui;
 
-namespace {
-
-Transform* findBelow(Transform& root, const std::string& name) {
-  for (Transform* child : root.children()) {
-    if (child->gameObject().name() == name) return child;
-    if (Transform* deeper = findBelow(*child, name)) return deeper;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void addFreeCoinsOffer(menu::MainMenuParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& widget = menu::addHomeWidget(parts, "FreeCoinsCard", 112);
   Image& card = paint(widget, menu::palette::kCard, 0.88f, 16);
   card.raycastTarget = false;
-  label(box(scene, "FreeCoinsTitle", widget.transform(), {0, 0}, {0, 0}, {18, 8}, {320, 28}), "FREE COINS FOR A SHORT VIDEO", 18,
-        TextAlignment::MiddleLeft, colors::kMuted, true);
+  label(box(scene, "FreeCoinsTitle", widget.transform(), {0, 0}, {0, 0}, {18, 8}, {320, 28}),
+        "FREE COINS FOR A SHORT VIDEO", 18, TextAlignment::MiddleLeft, colors::kMuted, true);
   ConstructionScope scope(scene.world());
   Button& pressable = button(scene, kFreeCoinsButton, widget.transform(), {0, 0}, {0, 0}, {18, 40}, {324, 58}, "",
                              menu::palette::kBuy, {});
@@ -78,25 +66,26 @@ void VideoPlaceOffer::update() {
   const LockedItem* unlockedBy = lock.get();
   if (unlockedBy && !ownedByKit && Prefs::getInt(videoUnlockKey(place), 0) == 1) {
     QuorvelStudio::AAAMenu::SetBoolPlayerPreference(place, true);
+    QuorvelStudio::AAAMenu::SetNameOfSelectedMenuItem(std::string(prefkeys::kPlacesMenu), place);
     Debug::log(place + " unlocked by a video");
     ownedByKit = true;
   }
-  const QuorvelStudio::AAAMenuScreen* screen = places.get();
-  const QuorvelStudio::AAAMenuScreenItem* shown = screen ? screen->shownItem() : nullptr;
+  const MenuScript* carousel = places.get();
+  const GameObject* shown = carousel ? carousel->currentCar.get() : nullptr;
   // Offered only when a video can be watched now; the offer's own button also hides without one.
   const bool offered =
-      shown && shown->name == place && !ownedByKit && screen->isActiveAndEnabled() && RewardedAds::videoReady();
+      shown && shown->name() == place && !ownedByKit && carousel->isActiveAndEnabled() && RewardedAds::videoReady();
   if (GameObject* holder = offer.get(); holder && holder->activeSelf() != offered) holder->setActive(offered);
 }
 
-VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, QuorvelStudio::AAAMenuScreen& places, const std::string& place) {
-  Transform& screen = places.gameObject().transform();
-  Transform* card = findBelow(screen, "InfoCard");
-  if (!card) Debug::warning("Places screen without an info card; the video offer for " + place + " sits on the screen");
-  Transform& parent = card ? *card : screen;
+VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, MenuScript& places, const std::string& place) {
+  GameObject* cardObject = scene.find("PlaceCard", true);
+  if (!cardObject) Debug::warning("No place card; the video offer for " + place + " sits on the menu's canvas");
+  Transform* canvas = scene.find("MenuCanvas", true) ? &scene.find("MenuCanvas", true)->transform() : nullptr;
+  Transform& parent = cardObject ? cardObject->transform() : *canvas;
 
   ConstructionScope scope(scene.world());
-  GameObject& holder = box(scene, "VideoOffer_" + place, parent, {0.5f, 0}, {0.5f, 0}, {0, 304}, {400, 96});
+  GameObject& holder = box(scene, "VideoOffer_" + place, parent, {0.5f, 1}, {0.5f, 1}, {0, -12}, {400, 96});
   label(box(scene, "VideoOfferNote_" + place, holder.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 26}),
         "OR RIDE IT FOR FREE", 18, TextAlignment::MiddleCenter, colors::kMuted, true);
   GameObject& entry = box(scene, videoUnlockKey(place), holder.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {400, 66});
@@ -106,7 +95,7 @@ VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, QuorvelStudio::AAAMenuScreen& 
                          "WATCH A VIDEO TO UNLOCK", 0x7b4fd1, [locked] { locked->PlayVID(); });
   lock.buyButton = &watch;
 
-  auto& glue = places.gameObject().transform().parent()->gameObject().addComponent<VideoPlaceOffer>();
+  auto& glue = parent.gameObject().addComponent<VideoPlaceOffer>();
   glue.places = &places;
   glue.place = place;
   glue.offer = &holder;

@@ -6,13 +6,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
-namespace QuorvelStudio {
-class AAAMenuScreen;
-}
-
 namespace hp {
 class GameObject;
 class LockedItem;
+class MenuScript;
 class Scene;
 }  // namespace hp
 
@@ -27,12 +24,13 @@ void addFreeCoinsOffer(menu::MainMenuParts& parts);
 /// Coins at once for a video ("RunOverVideoButton"), under the run-over panel.
 void addRunOverVideoOffer(Scene& scene, GameObject& winMenu);
 
-/// While the Places screen shows the place locked, its "watch a video" offer (a LockedItem,
-/// keyed by its own object's name) shows under the Buy button; once a video has been watched to
-/// the end, this hands the place to the menu kit as owned, so the screen offers it to ride.
+/// While the place carousel shows the place locked, its "watch a video" offer (a LockedItem,
+/// keyed by its own object's name) shows at the foot of the place's card; once a video has been
+/// watched to the end, this hands the place to the menu kit as owned and chosen, as a purchase
+/// would, so the carousel offers it to ride.
 class VideoPlaceOffer : public Component {
  public:
-  Ref<QuorvelStudio::AAAMenuScreen> places;
+  Ref<MenuScript> places;
   /// The place's item name ("Snow").
   std::string place;
   /// Shown while the place is on show and not yet owned.
@@ -44,7 +42,7 @@ class VideoPlaceOffer : public Component {
 
 /// The name of the offer's object, which is its unlock key: "VideoUnlock_" + place.
 std::string videoUnlockKey(const std::string& place);
-/// Builds the offer for `place` into the Places screen's card.
-VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, QuorvelStudio::AAAMenuScreen& places, const std::string& place);
+/// Builds the offer for `place` into the place carousel's card ("PlaceCard").
+VideoPlaceOffer& addVideoPlaceOffer(Scene& scene, MenuScript& places, const std::string& place);
 
 }  // namespace hp::content

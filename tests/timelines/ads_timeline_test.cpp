@@ -139,7 +139,7 @@ TEST_F(AdsTimelines, AVideoUnlocksTheSnowParkForThePlacesStep) {
       "200 click ButtonNext\n";
   const Played locked = play(toSnow, 230, {"--scene MainMenu"});
   EXPECT_TRUE(usable(locked, "UnlockByVideoButton"));
-  EXPECT_FALSE(locked.state["buttons"]["ChooseLevelOK"]["active"]) << "a locked place cannot be ridden";
+  EXPECT_EQ(text(locked, "ChooseLevelOKLabel"), "Buy") << "a locked place is bought, not ridden";
 
   const Played unlocked =
       play(toSnow + "240 click UnlockByVideoButton\n640 click AdCloseButton\n", 700, {"--scene MainMenu"});

@@ -24,7 +24,7 @@ using namespace ui;
 GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const TrickRow*>& tricks,
                          std::vector<GameObject*>& hints) {
   GameObject& desktop = box(scene, "DesktopControls", root, {0, 1}, {0, 1}, {20, -16}, {380, 330});
-  paint(desktop, colors::kPanel, 0.5f, 14);
+  paint(desktop, colors::kPanel, 0.72f, 14);
   label(box(scene, "ControlsTitle", desktop.transform(), {0, 0}, {0, 0}, {16, 8}, {200, 26}), "CONTROLS", 18,
         TextAlignment::MiddleLeft, colors::kAccent, true);
   GameObject& normal = box(scene, "ModifierOff", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
@@ -86,13 +86,14 @@ TrickControls buildTrickControls(Scene& scene, Transform& root, const ControlsSe
   }
 
   // Just above the controls it speaks of: the key hints, or the left thumb's buttons.
-  GameObject& leftInfo = setup.touch
-                             ? box(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 30})
-                             : box(scene, "LeftButtonInfo", desktop.transform(), {0, 0}, {0, 1}, {4, -6}, {420, 30});
+  GameObject& leftInfo =
+      setup.touch ? backedBox(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 32}, 0.72f)
+                  : backedBox(scene, "LeftButtonInfo", desktop.transform(), {0, 0}, {0, 1}, {0, -6}, {420, 32}, 0.72f);
   out.leftButtonInfo =
       &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : "Hold the left mouse button for grabs", 18,
-             TextAlignment::MiddleLeft, colors::kAccent, true);
-  leftInfo.setActive(false);
+             TextAlignment::MiddleCenter, colors::kAccent, true);
+  backText(leftInfo, *out.leftButtonInfo);
+  leftInfo.setActive(false);  // its backing hides with it
 
   for (std::size_t i = 0; i < tricks.size(); ++i) {
     const TrickRow& trick = *tricks[i];

@@ -1,7 +1,10 @@
 #include "content/hud/hud_behaviours.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/gameflow/control_scheme.h"
@@ -49,6 +52,15 @@ void ControlsHint::update() {
     case ControlScheme::Keyboard: break;
   }
   if (text->text() != *words) text->setText(*words);
+}
+
+void TextBacking::lateUpdate() {
+  auto* panel = gameObject().getComponent<Image>();
+  auto* rect = gameObject().getComponent<RectTransform>();
+  if (!panel || !rect) return;
+  const bool shown = text && text->gameObject().activeSelf() && !text->text().empty();
+  if (panel->enabled() != shown) panel->setEnabled(shown);
+  if (shown) rect->sizeDelta.x = std::min(maxWidth, text->preferredSize().x + 2 * padding);
 }
 
 }  // namespace hp::content

@@ -55,4 +55,15 @@ class ControlsHint : public Component {
   void update() override;
 };
 
+/// A backing under a line of text, so it reads over bright buildings, snow and fire: the panel's
+/// width follows the text (plus `padding` on each side, at most `maxWidth`), and it is hidden
+/// while the text is empty or switched off. It sits on the backing object, the text's parent.
+class TextBacking : public Component {
+ public:
+  Ref<Text> text;
+  float padding = 14.0f;
+  float maxWidth = 1000.0f;
+  void lateUpdate() override;
+};
+
 }  // namespace hp::content

@@ -27,8 +27,10 @@ TutorialPanel buildTutorialPanel(Scene& scene, Transform& root, GameObject& flip
   paint(infoBox, colors::kPanel, 0.7f, 14);
   Text& info =
       label(fill(scene, "TutorialInfo", infoBox.transform()), "", 26, TextAlignment::MiddleCenter, colors::kText, true);
-  Text& verdict = label(box(scene, "TutorialVerdict", tutorial.transform(), {0.5f, 0}, {0.5f, 0}, {0, 222}, {400, 50}),
-                        "", 40, TextAlignment::MiddleCenter, 0x7dff8a, true);
+  GameObject& verdictBox =
+      backedBox(scene, "TutorialVerdict", tutorial.transform(), {0.5f, 0}, {0.5f, 0}, {0, 222}, {400, 54}, 0.72f);
+  Text& verdict = label(verdictBox, "", 40, TextAlignment::MiddleCenter, 0x7dff8a, true);
+  backText(verdictBox, verdict);
 
   // A ring round the touch button; on the desktop a bar over the hint's key chip.
   const Vec2 flipSize = flipControl.getComponent<RectTransform>()->sizeDelta;

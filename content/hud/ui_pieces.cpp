@@ -1,5 +1,6 @@
 #include "content/hud/ui_pieces.h"
 
+#include "content/hud/hud_behaviours.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -33,6 +34,22 @@ Image& paint(GameObject& object, unsigned rgb, float alpha, float radius) {
   image.color = Color::fromRgb(rgb, alpha);
   image.cornerRadius = radius;
   return image;
+}
+
+GameObject& backedBox(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                      Vec2 size, float alpha) {
+  GameObject& backing = box(scene, name + "Backing", parent, anchor, pivot, position, size);
+  paint(backing, colors::kPanel, alpha, size.y / 2).raycastTarget = false;
+  auto& follow = backing.addComponent<TextBacking>();
+  follow.maxWidth = size.x;
+  return fill(scene, name, backing.transform());
+}
+
+void backText(GameObject& textObject, Text& text) {
+  Transform* parent = textObject.transform().parent();
+  if (auto* follow = parent ? parent->gameObject().getComponent<TextBacking>() : nullptr) follow->text = &text;
+  // One line, exactly as wide as the backing measured it.
+  text.wrap = false;
 }
 
 GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,

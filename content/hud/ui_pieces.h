@@ -45,6 +45,13 @@ AnimatedText& animatedLabel(GameObject& object, const std::string& text, float s
                             TextAlignment alignment = TextAlignment::MiddleCenter, unsigned rgb = colors::kText,
                             bool bold = true);
 
+/// A box like `box`, holding a dark rounded backing that follows the width of the text placed in
+/// the returned object (which fills it), and hides while that text is empty.
+GameObject& backedBox(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                      Vec2 size, float alpha = 0.6f);
+/// Points the backing of a `backedBox` at the text that fills it.
+void backText(GameObject& textObject, Text& text);
+
 /// A row naming a control: the keys in a chip at its left, `text` beside it. Its children are
 /// `name` + "Keys" (the chip, with "KeysText") and `name` + "Trick" (the text).
 struct KeyRowLook {

@@ -109,6 +109,7 @@ void buildRagdoll(Scene& scene, Transform& holder, const RiderProfile& look) {
     GameObject& part = scene.createObject(riderJointName(look.name, placement.joint), &under);
     part.transform().setLocalPosition(placement.position);
     part.addComponent<MeshRenderer>(partMesh(look, placement.joint), ragdollMaterial());
+    addOutline(scene, part, look, placement.joint);
     const Segment segment = segmentOf(placement.joint, look.height, look.build);
     auto& body = part.addComponent<RigidBody>(segment.mass);
     body.setAngularDrag(0.6f);

@@ -105,7 +105,9 @@ std::vector<JointPlacement> skeletonOf(const RiderProfile& look) {
   };
 }
 
-std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint) {
+namespace {
+
+std::vector<MeshPart> partsOf(const RiderProfile& look, RiderJoint joint) {
   const float h = look.height;
   const float b = look.build;
   std::vector<MeshPart> parts;
@@ -145,9 +147,57 @@ std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint) {
       parts.push_back(part(meshes::box({0.11f * h, 0.08f * h, 0.25f * h}), {0, -0.44f * h, 0.05f * h}, look.shoes));
       break;
   }
-  auto mesh = meshes::merge(parts);
+  return parts;
+}
+
+/// Material of the outline: unlit, so it reads the same in sun and shade.
+std::shared_ptr<Material> outlineMaterial() {
+  static const auto material = [] {
+    auto m = std::make_shared<Material>("RiderOutline", Color::black(), Color::fromRgb(kRiderOutlineColor));
+    m->smoothness = 0;
+    return m;
+  }();
+  return material;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint) {
+  auto mesh = meshes::merge(partsOf(look, joint));
   mesh->setName(look.name + "_" + std::string(jointName(joint)));
   return mesh;
+}
+
+std::shared_ptr<Mesh> outlineMesh(const RiderProfile& look, RiderJoint joint) {
+  // Each piece grown by the outline's thickness on every side, about its own centre.
+  std::vector<MeshPart> parts = partsOf(look, joint);
+  for (MeshPart& piece : parts) {
+    const Bounds bounds = piece.mesh->bounds();
+    const Vec3 placedScale(glm::length(Vec3(piece.transform[0])), glm::length(Vec3(piece.transform[1])),
+                           glm::length(Vec3(piece.transform[2])));
+    const Vec3 half = glm::max(bounds.size() * 0.5f * placedScale, Vec3(1e-3f));
+    const Vec3 grow = Vec3(1) + Vec3(kRiderOutlineThickness) / half;
+    piece.transform = piece.transform * glm::translate(Mat4(1), bounds.center()) * glm::scale(Mat4(1), grow) *
+                      glm::translate(Mat4(1), -bounds.center());
+    piece.tint = Color::white();
+  }
+  auto grown = meshes::merge(parts);
+  // Turned inside out: with back faces culled, only the far side of the shell is drawn, a rim
+  // just outside the body's own outline.
+  std::vector<std::uint32_t> indices = grown->indices();
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+  std::vector<Vec3> normals = grown->normals();
+  for (Vec3& n : normals) n = -n;
+  auto mesh = std::make_shared<Mesh>(look.name + "_" + std::string(jointName(joint)) + "_Outline");
+  mesh->set(grown->positions(), std::move(indices), std::move(normals));
+  return mesh;
+}
+
+void addOutline(Scene& scene, GameObject& joint, const RiderProfile& look, RiderJoint which) {
+  GameObject& outline = scene.createObject(joint.name() + "_Outline", &joint.transform());
+  auto& renderer = outline.addComponent<MeshRenderer>(outlineMesh(look, which), outlineMaterial());
+  renderer.castShadows = false;
+  renderer.receiveShadows = false;
 }
 
 GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderProfile& look) {
@@ -158,6 +208,7 @@ GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderProfile&
     GameObject& joint = scene.createObject(riderJointName(look.name, placement.joint), &under);
     joint.transform().setLocalPosition(placement.position);
     joint.addComponent<MeshRenderer>(partMesh(look, placement.joint), riderMaterial());
+    addOutline(scene, joint, look, placement.joint);
     joints[placement.joint] = &joint.transform();
   }
   return root;

@@ -45,6 +45,15 @@ std::vector<JointPlacement> skeletonOf(const RiderProfile& look);
 /// The flat-shaded part hung on one joint (vertex-coloured; drawn with the rider material).
 std::shared_ptr<Mesh> partMesh(const RiderProfile& look, RiderJoint joint);
 
+/// The rider is drawn with a light rim round its outline, so it stands out from the crowd and
+/// its pose reads against any background: each part has a shell a little larger than itself,
+/// turned inside out, in an unlit colour.
+inline constexpr unsigned kRiderOutlineColor = 0xfff6d8;
+inline constexpr float kRiderOutlineThickness = 0.04f;
+std::shared_ptr<Mesh> outlineMesh(const RiderProfile& look, RiderJoint joint);
+/// Hangs the outline of `which` under `joint`, as "<joint name>_Outline" (no shadows).
+void addOutline(Scene& scene, GameObject& joint, const RiderProfile& look, RiderJoint which);
+
 /// Builds the animated model of a rider under `parent`: an object named after the rider holding
 /// the skeleton. Returns the model's root.
 GameObject& buildRiderModel(Scene& scene, Transform& parent, const RiderProfile& look);

@@ -64,103 +64,106 @@ Pose landingCrouch() {
   return p;
 }
 
-/// The held pose of each trick: each reads differently from the side the camera sees. Every row
-/// of the trick table needs one here.
+/// The held pose of each trick. The camera sees the rider from the side, and the spins turn it
+/// to face the camera, so every pose has its own outline in both views: forward and back, up and
+/// down read from the side; arms and legs thrown wide read once a spin has turned the rider. The
+/// three spins differ by their arms (both in, one up, both up), the flips by the shape of the body
+/// (a ball, a scissor split, a plank, a crouch reaching back). Every row of the trick table needs
+/// one here.
 std::optional<Pose> trickPose(Trick trick) {
   Pose p;
   switch (trick) {
-    case Trick::ROTATE_VERTICAL:  // the flip: a tight tuck, knees to the chest
+    case Trick::ROTATE_VERTICAL:  // the flip: a tight ball, knees to the chest, head tucked
       p.hipsOffset = {0, -0.1f, 0};
       p.rotations = {
-          {J::Torso, lean(42)},          {J::Head, lean(18)},     {J::ArmL, limb(78, 6, true)}, {J::ForearmL, limb(24)},
-          {J::ArmR, limb(78, 6, false)}, {J::ForearmR, limb(24)}, {J::ThighL, limb(105)},       {J::ShinL, limb(-125)},
-          {J::ThighR, limb(98)},         {J::ShinR, limb(-125)},
+          {J::Torso, lean(42)},          {J::Head, lean(24)},     {J::ArmL, limb(78, 6, true)}, {J::ForearmL, limb(24)},
+          {J::ArmR, limb(78, 6, false)}, {J::ForearmR, limb(24)}, {J::ThighL, limb(110)},       {J::ShinL, limb(-130)},
+          {J::ThighR, limb(104)},        {J::ShinR, limb(-130)},
       };
       break;
-    case Trick::ROTATE_HORIZONTAL:  // the spin: wound up, looking into the turn
-      p.hipsOffset = {0, -0.08f, 0};
+    case Trick::ROTATE_HORIZONTAL:  // the spin: a narrow pencil, standing tall, elbows in
+      p.hipsOffset = {0, 0.06f, 0};
       p.rotations = {
-          {J::Torso, lean(8, 28)}, {J::Head, lean(-10, 30)},      {J::ArmL, limb(48, 10, true)},
-          {J::ForearmL, limb(20)}, {J::ArmR, limb(40, 4, false)}, {J::ForearmR, limb(10)},
-          {J::ThighL, limb(32)},   {J::ShinL, limb(-44)},         {J::ThighR, limb(12)},
-          {J::ShinR, limb(-48)},
+          {J::Torso, lean(-4, 24)},      {J::Head, lean(-6, 30)}, {J::ArmL, limb(18, 2, true)}, {J::ForearmL, limb(24)},
+          {J::ArmR, limb(18, 2, false)}, {J::ForearmR, limb(24)}, {J::ThighL, limb(4)},         {J::ShinL, limb(-4)},
+          {J::ThighR, limb(-2)},         {J::ShinR, limb(-4)},
       };
       break;
-    case Trick::NO_FOOTER:  // both legs off the deck, kicked out wide
-      p.hipsOffset = {0, 0.14f, 0.05f};
+    case Trick::NO_FOOTER:  // both feet off the deck in a scissor split, one leg ahead, one behind
+      p.hipsOffset = {0, 0.16f, 0.04f};
       p.rotations = {
-          {J::Torso, lean(22)},
-          {J::Head, lean(-14)},
-          {J::ArmL, limb(62, 4, true)},
-          {J::ForearmL, limb(18)},
-          {J::ArmR, limb(62, 4, false)},
-          {J::ForearmR, limb(18)},
-          {J::ThighL, limb(12, 62, true)},
-          {J::ShinL, limb(-8)},
-          {J::ThighR, limb(12, 62, false)},
-          {J::ShinR, limb(-8)},
-      };
-      break;
-    case Trick::SUPERMAN:  // body stretched out behind the bar, legs straight back
-      p.hipsOffset = {0, 0.22f, -0.12f};
-      p.rotations = {
-          {J::Torso, lean(72)},           {J::Head, lean(-55)},   {J::ArmL, limb(108, 4, true)}, {J::ForearmL, limb(6)},
-          {J::ArmR, limb(108, 4, false)}, {J::ForearmR, limb(6)}, {J::ThighL, limb(-62)},        {J::ShinL, limb(-12)},
-          {J::ThighR, limb(-74)},         {J::ShinR, limb(-8)},
-      };
-      break;
-    case Trick::TAIL_GRAB:  // deep crouch, the right hand down on the tail of the deck
-      p.hipsOffset = {0, -0.16f, 0.02f};
-      p.rotations = {
-          {J::Torso, lean(48)},
-          {J::Head, lean(-30)},
-          {J::ArmL, limb(62, 6, true)},
-          {J::ForearmL, limb(24)},
-          {J::ArmR, limb(-28, 22, false)},
-          {J::ForearmR, limb(-18)},
-          {J::ThighL, limb(88)},
-          {J::ShinL, limb(-112)},
-          {J::ThighR, limb(70)},
-          {J::ShinR, limb(-118)},
-      };
-      break;
-    case Trick::NO_HANDER:  // both hands up in the air
-      p.hipsOffset = {0, 0.02f, 0};
-      p.rotations = {
-          {J::Torso, lean(-6)},
-          {J::Head, lean(-16)},
-          {J::ArmL, limb(160, 28, true)},
-          {J::ForearmL, limb(12)},
-          {J::ArmR, limb(160, 28, false)},
-          {J::ForearmR, limb(12)},
-          {J::ThighL, limb(26)},
-          {J::ShinL, limb(-30)},
-          {J::ThighR, limb(0)},
-          {J::ShinR, limb(-28)},
-      };
-      break;
-    case Trick::ONE_HANDER:  // the right hand off the bar, flung out to the side
-      p.hipsOffset = {0, -0.02f, 0};
-      p.rotations = {
-          {J::Torso, lean(10, 0, -8)}, {J::Head, lean(-12, 0, 10)},     {J::ArmL, limb(38, 6, true)},
-          {J::ForearmL, limb(14)},     {J::ArmR, limb(20, 112, false)}, {J::ForearmR, limb(0, 12, false)},
-          {J::ThighL, limb(20)},       {J::ShinL, limb(-18)},           {J::ThighR, limb(-10)},
+          {J::Torso, lean(6)},
+          {J::Head, lean(-10)},
+          {J::ArmL, limb(70, 4, true)},
+          {J::ForearmL, limb(10)},
+          {J::ArmR, limb(70, 4, false)},
+          {J::ForearmR, limb(10)},
+          {J::ThighL, limb(78, 24, true)},
+          {J::ShinL, limb(-6)},
+          {J::ThighR, limb(-58, 24, false)},
           {J::ShinR, limb(-20)},
       };
       break;
-    case Trick::TAIL_WHIP:  // a hop with the knees up, so the deck can whip round below the feet
-      p.hipsOffset = {0, 0.16f, 0};
+    case Trick::SUPERMAN:  // a plank: the body stretched out flat behind the bar, legs straight back
+      p.hipsOffset = {0, 0.22f, -0.12f};
       p.rotations = {
-          {J::Torso, lean(26)},          {J::Head, lean(12)},     {J::ArmL, limb(52, 6, true)}, {J::ForearmL, limb(32)},
-          {J::ArmR, limb(52, 6, false)}, {J::ForearmR, limb(32)}, {J::ThighL, limb(76)},        {J::ShinL, limb(-100)},
-          {J::ThighR, limb(70)},         {J::ShinR, limb(-100)},
+          {J::Torso, lean(78)},           {J::Head, lean(-58)},   {J::ArmL, limb(112, 4, true)}, {J::ForearmL, limb(4)},
+          {J::ArmR, limb(112, 4, false)}, {J::ForearmR, limb(4)}, {J::ThighL, limb(-70)},        {J::ShinL, limb(-4)},
+          {J::ThighR, limb(-78)},         {J::ShinR, limb(-2)},
       };
       break;
-    case Trick::BAR_SPIN:  // hands off to spin the bar, arms thrown wide
+    case Trick::TAIL_GRAB:  // bent right over, the right arm reaching straight down and back to the tail
+      p.hipsOffset = {0, -0.08f, 0.02f};
+      p.rotations = {
+          {J::Torso, lean(64)},
+          {J::Head, lean(-40)},
+          {J::ArmL, limb(96, 8, true)},
+          {J::ForearmL, limb(6)},
+          {J::ArmR, limb(-48, 14, false)},
+          {J::ForearmR, limb(-4)},
+          {J::ThighL, limb(62)},
+          {J::ShinL, limb(-70)},
+          {J::ThighR, limb(48)},
+          {J::ShinR, limb(-76)},
+      };
+      break;
+    case Trick::NO_HANDER:  // both hands off the bar, thrown up and wide in a V, legs on the deck
+      p.hipsOffset = {0, 0.02f, 0};
+      p.rotations = {
+          {J::Torso, lean(-10)},
+          {J::Head, lean(-20)},
+          {J::ArmL, limb(150, 40, true)},
+          {J::ForearmL, limb(6)},
+          {J::ArmR, limb(150, 40, false)},
+          {J::ForearmR, limb(6)},
+          {J::ThighL, limb(26)},
+          {J::ShinL, limb(-34)},
+          {J::ThighR, limb(4)},
+          {J::ShinR, limb(-30)},
+      };
+      break;
+    case Trick::ONE_HANDER:  // the right hand off the bar and raised straight up, the left still holding
+      p.hipsOffset = {0, 0.0f, 0};
+      p.rotations = {
+          {J::Torso, lean(14, 0, -10)}, {J::Head, lean(-14, 0, 10)},    {J::ArmL, limb(62, 6, true)},
+          {J::ForearmL, limb(16)},      {J::ArmR, limb(176, 8, false)}, {J::ForearmR, limb(0)},
+          {J::ThighL, limb(22)},        {J::ShinL, limb(-24)},          {J::ThighR, limb(-8)},
+          {J::ShinR, limb(-22)},
+      };
+      break;
+    case Trick::TAIL_WHIP:  // upright hop, knees lifted high and feet forward, arms straight down on the bar
+      p.hipsOffset = {0, 0.18f, 0};
+      p.rotations = {
+          {J::Torso, lean(2)},           {J::Head, lean(10)},    {J::ArmL, limb(44, 6, true)}, {J::ForearmL, limb(0)},
+          {J::ArmR, limb(44, 6, false)}, {J::ForearmR, limb(0)}, {J::ThighL, limb(92)},        {J::ShinL, limb(-66)},
+          {J::ThighR, limb(84)},         {J::ShinR, limb(-70)},
+      };
+      break;
+    case Trick::BAR_SPIN:  // hands off to spin the bar, arms thrown out ahead and wide
       p.hipsOffset = {0, 0, 0};
       p.rotations = {
-          {J::Torso, lean(14)},           {J::Head, lean(6)},     {J::ArmL, limb(24, 70, true)}, {J::ForearmL, limb(0)},
-          {J::ArmR, limb(24, 70, false)}, {J::ForearmR, limb(0)}, {J::ThighL, limb(22)},         {J::ShinL, limb(-20)},
+          {J::Torso, lean(14)},           {J::Head, lean(6)},     {J::ArmL, limb(90, 60, true)}, {J::ForearmL, limb(0)},
+          {J::ArmR, limb(90, 60, false)}, {J::ForearmR, limb(0)}, {J::ThighL, limb(22)},         {J::ShinL, limb(-20)},
           {J::ThighR, limb(-6)},          {J::ShinR, limb(-22)},
       };
       break;
@@ -213,8 +216,8 @@ std::shared_ptr<AnimatorController> buildRiderController(RideStyle style, const 
     if (!held) Debug::error("Rider poses: the trick " + name + " has no pose; it shows the ride");
     const Pose pose = held ? *held : rest;
     controller->state(
-        name,
-        clipOf(name, false, {{0.0f, rest}, {kPoseReached, pose}, {kPoseHeldUntil, pose}, {1.05f, rest}}, onlyRider));
+        name, clipOf(name, false, {{0.0f, rest}, {kPoseReached, pose}, {kPoseHeldUntil, pose}, {kPoseEnds, rest}},
+                     onlyRider));
     controller->trigger(name);
     AnimatorTransition into;
     into.to = name;

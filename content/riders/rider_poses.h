@@ -17,9 +17,14 @@ inline constexpr const char* kScooterController = "HumanScooter";
 inline constexpr const char* kBmxController = "HumanBMX";
 /// The trigger the landing cue fires at touchdown.
 inline constexpr const char* kLandTrigger = "LAND";
-/// Seconds into a trick state at which its pose is reached, and until which it is held.
+/// Seconds of clip time into a trick state at which its pose is reached, and until which it is
+/// held. The trick routine freezes the animation at its row's pause point, played at the row's
+/// animation speed: 0.5 s at twice the speed is 1.0 s of clip time, so the hold must reach past
+/// that (written first it ended at 0.8 s, and Superman and No Footer froze back in the ride pose).
 inline constexpr float kPoseReached = 0.18f;
-inline constexpr float kPoseHeldUntil = 0.8f;
+inline constexpr float kPoseHeldUntil = 1.15f;
+/// Clip time at which a released trick is back in the ride pose.
+inline constexpr float kPoseEnds = 1.4f;
 
 enum class RideStyle { Scooter, Bmx };
 

@@ -72,14 +72,18 @@ TEST_F(RiderPoses, EveryRiderHasEveryJointAndTheRideMovesThemAll) {
   EXPECT_GT(largestTurn(riding, std::vector<Quat>(riding.size(), Quat(1, 0, 0, 0))), 20.0f);
 }
 
-TEST_F(RiderPoses, EachTrickTriggerHoldsItsOwnClearlyDifferentPose) {
+TEST_F(RiderPoses, EachTrickFreezesInItsOwnClearlyDifferentPose) {
   const std::vector<Quat> riding = pose(0.5f);
   std::vector<std::vector<Quat>> held;
   std::vector<std::string> names;
   for (const TrickRow& row : trickTable()) {
     const std::string trick(row.identifier);
+    // Where the trick routine freezes it: its pause point, played at its animation speed.
+    EXPECT_LE(row.pausePoint * row.animSpeed, content::kPoseHeldUntil) << trick << " freezes after its pose";
     animator->setTrigger(trick);
-    std::vector<Quat> at = pose(0.5f);
+    animator->setSpeed(row.animSpeed);
+    std::vector<Quat> at = pose(row.pausePoint);
+    animator->setSpeed(1);
     EXPECT_EQ(animator->currentStateName(), trick);
     EXPECT_GT(largestTurn(at, riding), 25.0f) << trick << " looks like riding";
     for (std::size_t other = 0; other < held.size(); ++other) {
@@ -88,7 +92,7 @@ TEST_F(RiderPoses, EachTrickTriggerHoldsItsOwnClearlyDifferentPose) {
     held.push_back(at);
     names.push_back(trick);
     // Played on, the trick eases back into the ride.
-    frames(90);
+    frames(int(content::kPoseEnds * 60) + 30);
     EXPECT_EQ(animator->currentStateName(), "Ride") << trick;
   }
 }

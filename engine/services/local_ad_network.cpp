@@ -1,6 +1,7 @@
 #include "engine/services/local_ad_network.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
@@ -39,8 +40,11 @@ LocalAdNetwork::LocalAdNetwork(World& world, LocalAdSettings settings) : world_(
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
-  // The world is going; its objects go with it, and a suspension no longer matters.
-  if (shown_) shown_->screen.reset();
+  // Replaced mid-show (or going with the world): the screen goes, and the game is let go.
+  if (shown_) {
+    shown_->screen.reset();
+    world_.setSuspended(false);
+  }
 }
 
 AdScreenState::Format LocalAdNetwork::formatOf(std::string_view placement) {
@@ -261,13 +265,21 @@ void LocalAdNetwork::toEventListeners(const std::function<void(AdEventListener&)
 }
 
 void LocalAdNetwork::answerKeys() {
-  // The keyboard's way out: Escape closes once allowed and skips before; Enter and Space close.
+  // The keyboard's and the pad's way out: Escape (a pad's east or back) closes once allowed and
+  // skips before; Enter, Space and a pad's south or start close.
   const InputSystem* input = world_.find<InputSystem>();
   if (!input || !shown_) return;
-  const bool escape = input->getKeyDown(KeyCode::Escape);
-  if (shown_->state.canClose && (escape || input->getKeyDown(KeyCode::Return) || input->getKeyDown(KeyCode::Space))) {
+  const auto anyDown = [input](std::initializer_list<KeyCode> keys) {
+    for (KeyCode key : keys) {
+      if (input->getKeyDown(key)) return true;
+    }
+    return false;
+  };
+  const bool back = anyDown({KeyCode::Escape, KeyCode::PadEast, KeyCode::PadBack});
+  const bool confirm = anyDown({KeyCode::Return, KeyCode::Space, KeyCode::PadSouth, KeyCode::PadStart});
+  if (shown_->state.canClose && (back || confirm)) {
     closeShown();
-  } else if (escape && shown_->state.canSkip) {
+  } else if (back && shown_->state.canSkip) {
     skipShown();
   }
 }

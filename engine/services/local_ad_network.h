@@ -9,7 +9,8 @@
 //   marked as an advertisement, with a countdown before it can be closed. Every other placement
 //   is a rewarded video: a poster with a progress bar that fills over the video's length, a
 //   skip button, and a close button once the video has played to the end.
-// - Escape closes an ad once it may be closed and skips a video before; Enter and Space close.
+// - Escape (a pad's east or back) closes an ad once it may be closed and skips a video before;
+//   Enter, Space and a pad's south or start close.
 // - While an ad is on screen the world is suspended (World::setSuspended): no game time passes
 //   until the player closes it. Results are heard at the end of the frame that closed it.
 // - The default placement is kept loaded by the network itself, from initialisation on and

@@ -219,6 +219,35 @@ TEST_F(LocalAdNetworkTest, DestroyedListenersAreNotCalled) {
   EXPECT_EQ(ads.showing(), nullptr) << "the show ends cleanly with nobody to tell";
 }
 
+TEST_F(LocalAdNetworkTest, KeysAndPadCloseAnAdOnceAllowedAndSkipAVideoBefore) {
+  LocalAdNetwork& ads = network();
+  const auto tap = [&](KeyCode key) {
+    Input::pressKey(key);
+    frame();
+    Input::releaseKey(key);
+    frame();
+  };
+  ads.load("Interstitial_Android", nullptr);
+  frames(10);
+  ads.show("Interstitial_Android", &journal);
+  frame();
+  tap(KeyCode::Escape);
+  EXPECT_NE(ads.showing(), nullptr) << "an interstitial cannot be skipped during its countdown";
+  frames(60);
+  tap(KeyCode::PadSouth);
+  EXPECT_EQ(ads.showing(), nullptr);
+  EXPECT_EQ(journal.heard.back(), "complete Interstitial_Android Finished");
+
+  ads.load("Rewarded_Android", nullptr);
+  frames(10);
+  ads.show("Rewarded_Android", &journal);
+  frame();
+  tap(KeyCode::Return);
+  EXPECT_NE(ads.showing(), nullptr) << "confirming does not end a video that is still playing";
+  tap(KeyCode::Escape);
+  EXPECT_EQ(journal.heard.back(), "complete Rewarded_Android Skipped");
+}
+
 TEST_F(LocalAdNetworkTest, ThePosterTapReachesTheShowListener) {
   LocalAdNetwork& ads = network();
   ads.load("Interstitial_iOS", nullptr);

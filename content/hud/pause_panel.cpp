@@ -45,7 +45,7 @@ GameObject& buildPausePanel(Scene& scene, Transform& root) {
   keyRow(scene, card.transform(), "PauseKey_MainMenu", {36, keyY + 80}, wide, "M",
          "Main menu, from here or the run's end");
   keyRow(scene, card.transform(), "PauseKey_Gamepad", {36, keyY + 120}, wide, "GAMEPAD",
-         "Stick: tricks  A: grabs, ride again  START: pause  B: menu");
+         "Stick tricks · A grabs · START pause · B menu");
   keyRow(scene, card.transform(), "PauseKey_Boosts", {36, keyY + 160}, wide, "1  2  3",
          "Boosts from the gear shop (or tap their cards)");
   // The card ends a margin below the buttons.

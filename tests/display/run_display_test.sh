@@ -12,8 +12,10 @@ rm -f "$out"
 # A save folder of the test's own, so a run never touches the player's.
 data="${out%.png}-data"
 mkdir -p "$data"
+# Sanitizer builds name libraries to keep loaded to the end (see suite.cmake).
+preload="${HALFPIPE_DISPLAY_PRELOAD:-}"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$halfpipe" --scene "$scene" --frames 30 --width 1280 --height 720 --screenshot "$out" --data-dir "$data" --quiet || {
+  env ${preload:+LD_PRELOAD="$preload"} "$halfpipe" --scene "$scene" --frames 30 --width 1280 --height 720 --screenshot "$out" --data-dir "$data" --quiet || {
   echo "the game exited with an error"
   exit 1
 }

@@ -8,8 +8,10 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 out=$2
 rm -rf "$out" && mkdir -p "$out"
+# Sanitizer builds name libraries to keep loaded to the end (see suite.cmake).
+preload="${HALFPIPE_DISPLAY_PRELOAD:-}"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$1" --frames 12 --data-dir "$out/data" --dump-state "$out/state.json" --quiet || {
+  env ${preload:+LD_PRELOAD="$preload"} "$1" --frames 12 --data-dir "$out/data" --dump-state "$out/state.json" --quiet || {
   echo "the game exited with an error"
   exit 1
 }

@@ -45,3 +45,23 @@ add_test(NAME display_quality_setting
          COMMAND sh ${display_dir}/run_quality_test.sh $<TARGET_FILE:halfpipe> $<TARGET_FILE:compare_quality>
                  ${CMAKE_CURRENT_BINARY_DIR}/quality)
 set_tests_properties(display_quality_setting PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 180)
+
+if(HALFPIPE_SANITIZE)
+  # Mesa unloads its driver when the window closes, before the leak check at exit: what the driver
+  # keeps for the process then looks leaked, from an unknown module no rule can name. Preloaded,
+  # the driver stays mapped and what it keeps stays reachable (the sanitizer's runtime must come
+  # first in the list). What D-Bus and Mesa keep beyond that is suppressed by lsan.supp, which
+  # names only their libraries.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan_runtime
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(mesa_software_driver swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/aarch64-linux-gnu/dri
+            /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+  set(display_environment "LSAN_OPTIONS=suppressions=${display_dir}/lsan.supp")
+  if(mesa_software_driver AND EXISTS "${asan_runtime}")
+    list(APPEND display_environment "HALFPIPE_DISPLAY_PRELOAD=${asan_runtime} ${mesa_software_driver}")
+  endif()
+  # Every display test; a script that opens the window passes HALFPIPE_DISPLAY_PRELOAD on to it.
+  get_property(display_tests DIRECTORY PROPERTY TESTS)
+  list(FILTER display_tests INCLUDE REGEX "^display_")
+  set_tests_properties(${display_tests} PROPERTIES ENVIRONMENT "${display_environment}")
+endif()

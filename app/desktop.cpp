@@ -13,10 +13,12 @@
 #include "engine/core/window_control.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs_location.h"
 #include "game/persistence/display_settings.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl/screenshot.h"
+#include "platform/input/sdl_input.h"
 #include "platform/text/font_face.h"
 #include "platform/timing/frame_pacer.h"
 #include "platform/timing/frame_stats.h"
@@ -84,6 +86,9 @@ int DesktopSession::run() {
   if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
   platform::Renderer::installTextMeasure(world_, fonts_);
   platform::DesktopEvents events(window_, world_);
+  // Pads SDL's own database does not know can be added beside the save.
+  const auto saveFolder = prefsDirectory(currentPrefsLocationInputs(options_.dataDir));
+  if (!saveFolder.empty()) platform::addControllerMappings(saveFolder / platform::kControllerMappingsFile);
 
   platform::Renderer renderer(fonts_);
   auto& pass = world_.get<DesktopRenderPass>();

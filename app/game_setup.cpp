@@ -19,6 +19,7 @@
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
 #include "engine/services/web_address.h"
+#include "game/controls/control_settings.h"
 
 namespace hp::app {
 
@@ -99,6 +100,9 @@ bool prepareWorld(World& world, const Options& options) {
   for (const std::string& assignment : options.setPrefs) {
     if (!applyPrefAssignment(assignment)) return false;
   }
+  // The player's controls, read from the save as it now stands, before any replay says otherwise
+  // or any input arrives.
+  world.get<ControlSettings>();
   // A headless run (a bot, a test) never starts a browser: addresses are only logged.
   if (options.headless) {
     world.setUrlOpener(std::make_shared<LoggingUrlOpener>());

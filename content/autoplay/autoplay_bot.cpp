@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "engine/spline/spline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_kit.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/ride/gear_boosts.h"
@@ -34,11 +34,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-/// What the bot does in one jump: the trick's row says the key to hold (with the mouse for the
-/// grabs) and which of the rider's rotation speeds it builds.
+/// What the bot does in one jump: the trick's row says the direction to hold (with the grab
+/// modifier for the grabs) and which of the rider's rotation speeds it builds.
 struct TrickPlan {
   const TrickRow* trick = nullptr;
-  KeyCode key = KeyCode::None;
+  RideAction direction = RideAction::TrickUp;
   /// How often it is picked: the flip most, the plain tricks next, the grabs and the tail whip
   /// least.
   int weight = 1;
@@ -51,13 +51,23 @@ const std::vector<TrickPlan>& plans() {
       if (!trick.chosenByInput()) continue;
       TrickPlan plan;
       plan.trick = &trick;
-      plan.key = keysOf(trick.key).letter;
+      plan.direction = actionOf(trick.key);
       plan.weight = trick.unlockKey.empty() ? 6 : (!trick.modifier && !trick.oneButton) ? 3 : 2;
       made.push_back(plan);
     }
     return made;
   }();
   return all;
+}
+
+/// What the bot presses for an action: the first of its bindings, as a player would use it
+/// whatever the player bound it to.
+InputBinding bindingFor(RideAction action) {
+  const BindingSlots& slots = controls().ride().bindings(int(action));
+  for (const InputBinding& binding : slots) {
+    if (!binding.empty()) return binding;
+  }
+  return {};
 }
 
 /// Where the swing is: seconds until the rider comes back down onto the lip it took off from.
@@ -141,14 +151,53 @@ class AutoplayBot : public InputSource {
   }
 
  private:
-  void press(InputSystem& input, KeyCode key) {
-    if (held_.insert(key).second) input.pressKey(key);
+  static void send(InputSystem& input, const InputBinding& binding, bool down) {
+    switch (binding.device) {
+      case InputBinding::Device::Key:
+        down ? input.pressKey(binding.keyCode()) : input.releaseKey(binding.keyCode());
+        break;
+      case InputBinding::Device::Mouse:
+        down ? input.pressMouseButton(binding.code) : input.releaseMouseButton(binding.code);
+        break;
+      case InputBinding::Device::Pad:
+        down ? input.pressPadButton(binding.padButton()) : input.releasePadButton(binding.padButton());
+        break;
+      case InputBinding::Device::None: break;
+    }
   }
+  struct Held {
+    RideAction action;
+    InputBinding binding;
+  };
+
+  /// Holds an action down; where tricks toggle, taps it on instead.
+  void press(InputSystem& input, RideAction action) {
+    const InputBinding binding = bindingFor(action);
+    if (binding.empty()) return;
+    if (std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.action == action; })) return;
+    held_.push_back({action, binding});
+    send(input, binding, true);
+    if (toggling()) send(input, binding, false);
+  }
+  /// Lets go of everything; where tricks toggle, taps off again what the rider still has on (a
+  /// landing or the tail whip has already switched the rest off).
   void releaseAll(InputSystem& input) {
-    for (KeyCode key : held_) input.releaseKey(key);
+    const bool tap = toggling();
+    for (const Held& h : held_) {
+      if (tap && !toggledOn(h.action)) continue;
+      if (tap) send(input, h.binding, true);
+      send(input, h.binding, false);
+    }
     held_.clear();
-    if (mouseHeld_) input.releaseMouseButton(0);
-    mouseHeld_ = false;
+  }
+  static bool toggling() { return controls().toggleTricks(); }
+  static bool toggledOn(RideAction action) {
+    const XPGameManager* game = XPGameManager::instance.get();
+    const ScooterController* rider = game ? game->scooterController.get() : nullptr;
+    if (!rider) return false;
+    const TrickToggles& toggles = rider->trickToggles();
+    if (action == RideAction::Grab) return toggles.grab();
+    return toggles.direction() != TrickKey::None && actionOf(toggles.direction()) == action;
   }
 
   static void click(InputSystem& input, const char* name) { input.sendUiCommand({UiCommand::Kind::Click, name}); }
@@ -247,11 +296,11 @@ class AutoplayBot : public InputSource {
       if (restartWithButton_) {
         input.sendUiCommand({UiCommand::Kind::Click, "RestartButton"});
       } else {
-        input.pressKey(KeyCode::R);
+        press(input, RideAction::Restart);
       }
       restartSent_ = true;
     } else if (restartSent_) {
-      if (!restartWithButton_) input.releaseKey(KeyCode::R);
+      releaseAll(input);
       restartSent_ = false;
       restartAt_ = now_ + 5;
     }
@@ -364,7 +413,7 @@ class AutoplayBot : public InputSource {
       const double whip = rider.rotateSpeedHorizontal > 700 ? 1.5 : 1.0;
       // A tap: the whip runs on by itself once started.
       if (held_.empty() && framesLeft * kFrame > whip + 0.2) {
-        press(input, plan_->key);
+        press(input, plan_->direction);
       } else {
         releaseAll(input);
         done_ = true;
@@ -375,11 +424,8 @@ class AutoplayBot : public InputSource {
       done_ = true;  // too little air left to start a turn
       return;
     }
-    if (plan_->trick->modifier && !mouseHeld_) {
-      input.pressMouseButton(0);
-      mouseHeld_ = true;
-    }
-    press(input, plan_->key);
+    if (plan_->trick->modifier) press(input, RideAction::Grab);
+    press(input, plan_->direction);
     if (misjudge_) {
       misjudgedRelease(input, rider, framesLeft);
       return;
@@ -413,8 +459,7 @@ class AutoplayBot : public InputSource {
   Rng boostRng_;
   double now_ = 0;
   bool pointerPlaced_ = false;
-  std::set<KeyCode> held_;
-  bool mouseHeld_ = false;
+  std::vector<Held> held_;
   double menuWait_ = -1;
   MenuPilot pilot_;
   bool toMenu_ = false;

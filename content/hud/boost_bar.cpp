@@ -73,6 +73,8 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
                           {kCardWidth, kCardHeight}, "", colors::kPanel, [owner, i] {
                             if (GearBoosts* b = owner.get()) b->Use(i);
                           });
+    // Over a ride its keys (1, 2, 3) and a tap use it; the focus must not take the pad's buttons.
+    card.navigable = false;
     // The card's own label is not used: the title and the uses are laid out below.
     if (GameObject* plain = scene.find(name + "Label", true)) plain->setActive(false);
     auto& view = card.gameObject().addComponent<BoostCard>();

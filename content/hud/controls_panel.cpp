@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/binding_hint.h"
 #include "content/hud/hud_behaviours.h"
 #include "content/hud/trick_controls.h"
 #include "content/hud/ui_pieces.h"
@@ -20,6 +21,18 @@ namespace {
 
 using namespace ui;
 
+/// The grab modifier as the indicator names it: "MOUSE", "L-SHIFT", or the pad's button.
+std::string grabName() { return firstBindingLabel(RideAction::Grab, hintsForPad()); }
+
+/// The line over the key hints saying how to get the grabs.
+std::string grabLine() {
+  const bool pad = hintsForPad();
+  const InputBinding first = controls().ride().bindings(int(RideAction::Grab))[pad ? kKeyboardSlots : 0];
+  const std::string verb = controls().toggleTricks() ? "Press " : "Hold ";
+  if (!pad && first == InputBinding::mouse(0)) return verb + "the left mouse button for grabs";
+  return verb + firstBindingLabel(RideAction::Grab, pad) + " for grabs";
+}
+
 /// The desktop panel: its title, the mouse indicator and the stacked key hints.
 GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const TrickRow*>& tricks,
                          std::vector<GameObject*>& hints) {
@@ -29,12 +42,14 @@ GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const 
         TextAlignment::MiddleLeft, colors::kAccent, true);
   GameObject& normal = box(scene, "ModifierOff", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
   paint(normal, 0xffffff, 0.12f, 6);
-  label(fill(scene, "ModifierOffText", normal.transform()), "MOUSE: OFF", 15, TextAlignment::MiddleCenter,
-        colors::kMuted, true);
+  bindHint(label(fill(scene, "ModifierOffText", normal.transform()), "", 15, TextAlignment::MiddleCenter,
+                 colors::kMuted, true),
+           [] { return grabName() + ": OFF"; });
   GameObject& leftDown = box(scene, "ModifierOn", desktop.transform(), {1, 0}, {1, 0}, {-14, 8}, {150, 26});
   paint(leftDown, 0xffc83d, 0.95f, 6);
-  label(fill(scene, "ModifierOnText", leftDown.transform()), "MOUSE: HELD", 15, TextAlignment::MiddleCenter, 0x14202e,
-        true);
+  bindHint(
+      label(fill(scene, "ModifierOnText", leftDown.transform()), "", 15, TextAlignment::MiddleCenter, 0x14202e, true),
+      [] { return grabName() + (controls().toggleTricks() ? ": ON" : ": HELD"); });
   leftDown.setActive(false);
 
   GameObject& stack = box(scene, "ControlRows", desktop.transform(), {0, 0}, {0, 0}, {16, 44}, {360, 260});
@@ -45,10 +60,12 @@ GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const 
   rows.panelBottom = 10;
   const KeyRowLook look;
   for (const TrickRow* trick : tricks) {
-    hints.push_back(&keyRow(scene, stack.transform(), "Hint_" + std::string(trick->identifier), {0, 0}, look,
-                            keyHint(*trick), std::string(trick->displayName)));
+    hints.push_back(&keyRow(
+        scene, stack.transform(), "Hint_" + std::string(trick->identifier), {0, 0}, look,
+        [trick] { return keyHint(*trick); }, std::string(trick->displayName)));
   }
-  keyRow(scene, stack.transform(), "Hint_Pause", {0, 0}, look, "ESC", "Pause");
+  keyRow(
+      scene, stack.transform(), "Hint_Pause", {0, 0}, look, [] { return actionHint(RideAction::Pause); }, "Pause");
 
   auto& mac = desktop.addComponent<MacControlsUI>();
   mac.normal = &normal;
@@ -61,7 +78,8 @@ GameObject& touchButton(Scene& scene, Transform& parent, const TrickRow& trick) 
   GameObject& object = box(scene, std::string(trick.identifier), parent, spot.anchor, spot.anchor, spot.position,
                            {spot.size, spot.size});
   paint(object, spot.primary ? 0xff7a3d : 0x2f7de1, 0.82f, spot.size / 2);
-  object.addComponent<Button>();
+  // Held with a thumb; keys and pads ask for tricks through their own bindings.
+  object.addComponent<Button>().navigable = false;
   label(fill(scene, object.name() + "Label", object.transform()), std::string(trick.displayName),
         spot.primary ? 24.f : 17.f, TextAlignment::MiddleCenter, colors::kText, true);
   return object;
@@ -89,9 +107,9 @@ TrickControls buildTrickControls(Scene& scene, Transform& root, const ControlsSe
   GameObject& leftInfo =
       setup.touch ? backedBox(scene, "LeftButtonInfo", root, {0, 1}, {0, 1}, {40, -304}, {420, 32}, 0.72f)
                   : backedBox(scene, "LeftButtonInfo", desktop.transform(), {0, 0}, {0, 1}, {0, -6}, {420, 32}, 0.72f);
-  out.leftButtonInfo =
-      &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : "Hold the left mouse button for grabs", 18,
-             TextAlignment::MiddleCenter, colors::kAccent, true);
+  out.leftButtonInfo = &label(leftInfo, setup.touch ? "Left thumb: grab tricks" : grabLine(), 18,
+                              TextAlignment::MiddleCenter, colors::kAccent, true);
+  if (!setup.touch) bindHint(*out.leftButtonInfo, grabLine);
   backText(leftInfo, *out.leftButtonInfo);
   leftInfo.setActive(false);  // its backing hides with it
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/binding_hint.h"
 #include "content/hud/hud_behaviours.h"
 #include "content/hud/ui_pieces.h"
 #include "content/sounds/game_sounds.h"
@@ -9,8 +10,10 @@
 #include "engine/core/scene.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_kit.h"
+#include "game/gameflow/control_scheme.h"
 #include "game/gameflow/xp_game_manager.h"
 
 namespace hp::content {
@@ -76,21 +79,23 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root) {
         "-", 32, TextAlignment::MiddleRight, colors::kText, true);
     y += 52;
   }
+  // Keys and pads start on riding again.
   button(scene, "RestartButton", panel.transform(), {0.5f, 1}, {1, 1}, {-10, -58}, {210, 64}, "RESTART",
-         colors::kButton, [] {
+         colors::kButton,
+         [] {
            if (XPGameManager* g = game()) g->restartGame();
-         });
+         })
+      .focusFirst = true;
   button(scene, "MainMenuButton", panel.transform(), {0.5f, 1}, {0, 1}, {10, -58}, {210, 64}, "MAIN MENU",
          colors::kButtonAlt, [] {
            if (XPGameManager* g = game()) g->MainMenu();
          });
-  const std::string keys = "R: ride again    M: main menu";
-  Text& hint = label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}), keys, 18,
+  Text& hint = label(box(scene, "RestartHint", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 30}), "", 18,
                      TextAlignment::MiddleCenter, colors::kMuted);
-  auto& hintWords = hint.gameObject().addComponent<ControlsHint>();
-  hintWords.keyboard = keys;
-  hintWords.gamepad = "START or A: ride again    B: main menu";
-  hintWords.touch = "";  // the panel's own buttons say it
+  bindHint(hint, [] {
+    if (currentControlScheme() == ControlScheme::Touch) return std::string();  // the panel's buttons say it
+    return actionHint(RideAction::Restart) + ": ride again    " + actionHint(RideAction::MainMenu) + ": main menu";
+  });
 
   // The results come in with a punch, the coins flash and the streak chime plays.
   auto& results = panel.addComponent<FeedbackPlayer>();

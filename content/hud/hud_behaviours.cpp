@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/gameflow/control_scheme.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_tutorial.h"
 
@@ -40,18 +39,6 @@ void TutorialHighlight::update() {
 
 void TutorialHighlight::onDisable() {
   if (highlight) highlight->setActive(false);
-}
-
-void ControlsHint::update() {
-  auto* text = gameObject().getComponent<Text>();
-  if (!text) return;
-  const std::string* words = &keyboard;
-  switch (currentControlScheme()) {
-    case ControlScheme::Gamepad: words = &gamepad; break;
-    case ControlScheme::Touch: words = &touch; break;
-    case ControlScheme::Keyboard: break;
-  }
-  if (text->text() != *words) text->setText(*words);
 }
 
 void TextBacking::lateUpdate() {

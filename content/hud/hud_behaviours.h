@@ -1,9 +1,7 @@
 #pragma once
 // Small behaviours of the game's screens: rows that close up when some are hidden, the pause
-// panel that follows the game's pause, the tutorial's highlight, and hints in the words of the
-// controls in the player's hands.
-#include <string>
-
+// panel that follows the game's pause and the tutorial's highlight. (Hints in the words of the
+// controls in the player's hands are binding_hint.h's.)
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -43,16 +41,6 @@ class TutorialHighlight : public Component {
   Ref<GameObject> highlight;
   void update() override;
   void onDisable() override;
-};
-
-/// Sets the `Text` on its object to the words for the controls the player has now (a plugged-in
-/// pad, a touch build's buttons or the keyboard), following a pad that comes or goes.
-class ControlsHint : public Component {
- public:
-  std::string keyboard;
-  std::string gamepad;
-  std::string touch;
-  void update() override;
 };
 
 /// A backing under a line of text, so it reads over bright buildings, snow and fire: the panel's

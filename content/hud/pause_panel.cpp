@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hud/binding_hint.h"
 #include "content/hud/hud_behaviours.h"
 #include "content/hud/trick_controls.h"
 #include "content/hud/ui_pieces.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/ride/trick.h"
@@ -35,26 +37,32 @@ GameObject& buildPausePanel(Scene& scene, Transform& root) {
   float columnY[2] = {84, 84};
   for (const TrickRow* trick : listedTricks()) {
     const int side = trick->modifier ? 1 : 0;
-    keyRow(scene, card.transform(), "PauseKey_" + std::string(trick->identifier),
-           {36.0f + 284.0f * float(side), columnY[side]}, column, keyHint(*trick), std::string(trick->displayName));
+    keyRow(
+        scene, card.transform(), "PauseKey_" + std::string(trick->identifier),
+        {36.0f + 284.0f * float(side), columnY[side]}, column, [trick] { return keyHint(*trick); },
+        std::string(trick->displayName));
     columnY[side] += 40;
   }
   const float keyY = std::max(columnY[0], columnY[1]) + 12;
-  keyRow(scene, card.transform(), "PauseKey_Pause", {36, keyY}, wide, "ESC", "Pause and resume");
-  keyRow(scene, card.transform(), "PauseKey_Restart", {36, keyY + 40}, wide, "R", "Ride again once the run is over");
-  keyRow(scene, card.transform(), "PauseKey_MainMenu", {36, keyY + 80}, wide, "M",
-         "Main menu, from here or the run's end");
-  keyRow(scene, card.transform(), "PauseKey_Gamepad", {36, keyY + 120}, wide, "GAMEPAD",
-         "Stick tricks · A grabs · START pause · B menu");
-  keyRow(scene, card.transform(), "PauseKey_Boosts", {36, keyY + 160}, wide, "1  2  3",
+  keyRow(
+      scene, card.transform(), "PauseKey_Pause", {36, keyY}, wide, [] { return actionHint(RideAction::Pause); },
+      "Pause and resume");
+  keyRow(
+      scene, card.transform(), "PauseKey_Restart", {36, keyY + 40}, wide,
+      [] { return actionHint(RideAction::Restart); }, "Ride again once the run is over");
+  keyRow(
+      scene, card.transform(), "PauseKey_MainMenu", {36, keyY + 80}, wide,
+      [] { return actionHint(RideAction::MainMenu); }, "Main menu, from here or the run's end");
+  keyRow(scene, card.transform(), "PauseKey_Boosts", {36, keyY + 120}, wide, "1  2  3",
          "Boosts from the gear shop (or tap their cards)");
   // The card ends a margin below the buttons.
-  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 200 + 26 + 64 + 26;
+  card.getComponent<RectTransform>()->sizeDelta.y = keyY + 160 + 26 + 64 + 26;
 
   button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
          [] {
            if (XPGameManager* game = XPGameManager::instance.get()) game->TogglePause();
-         });
+         })
+      .focusFirst = true;
   button(scene, "PauseMainMenuButton", card.transform(), {0.5f, 1}, {0, 1}, {10, -26}, {220, 64}, "MAIN MENU",
          colors::kButtonAlt, [] {
            if (XPGameManager* game = XPGameManager::instance.get()) game->MainMenu();

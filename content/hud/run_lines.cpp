@@ -44,6 +44,9 @@ RunLines buildRunLines(Scene& scene, Transform& root) {
                          colors::kButtonAlt, [] {
                            if (XPGameManager* game = XPGameManager::instance.get()) game->TogglePause();
                          });
+  // The pause key (Escape, a pad's start) is its way in from keys and pads; focusing it mid-run
+  // would let the pad's press button pause the ride.
+  pause.navigable = false;
   out.pauseButton = &pause.gameObject().addComponent<UiKitButton>();
   return out;
 }

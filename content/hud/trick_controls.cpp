@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/hud/binding_hint.h"
+#include "game/ride/trick_input.h"
+
 namespace hp::content {
 
 std::vector<const TrickRow*> listedTricks() {
@@ -16,19 +19,7 @@ std::vector<const TrickRow*> listedTricks() {
   return listed;
 }
 
-std::string keyHint(const TrickRow& trick) {
-  const char* letter = "";
-  const char* arrow = "";
-  switch (trick.key) {
-    case TrickKey::Up: letter = "W", arrow = "\u2191"; break;
-    case TrickKey::Left: letter = "A", arrow = "\u2190"; break;
-    case TrickKey::Down: letter = "S", arrow = "\u2193"; break;
-    case TrickKey::Right: letter = "D", arrow = "\u2192"; break;
-    case TrickKey::None: return "";
-  }
-  if (trick.modifier) return std::string("MOUSE + ") + letter;
-  return std::string(letter) + " / " + arrow;
-}
+std::string keyHint(const TrickRow& trick) { return trickKeysHint(trick); }
 
 TouchSpot touchSpot(const TrickRow& trick) {
   if (trick.modifier) {

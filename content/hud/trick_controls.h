@@ -13,7 +13,8 @@ namespace hp::content {
 /// touch) before the grabs (left thumb), each group in the order W, A, S, D.
 std::vector<const TrickRow*> listedTricks();
 
-/// The keys of a trick as its hint shows them: "W / ↑", or "MOUSE + W" for a grab.
+/// The keys of a trick as its hint shows them, from the current bindings: "W / ↑", or
+/// "MOUSE + W" for a grab; on a pad "D-PAD ↑" and "A + D-PAD ↑".
 std::string keyHint(const TrickRow& trick);
 
 /// Where a trick's touch button sits: anchored at a bottom corner of the screen (the grabs on

@@ -1,5 +1,6 @@
 #include "content/hud/ui_pieces.h"
 
+#include "content/hud/binding_hint.h"
 #include "content/hud/hud_behaviours.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
@@ -62,6 +63,15 @@ GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec
   label(
       box(scene, name + "Trick", row.transform(), {0, 0.5f}, {0, 0.5f}, {textX, 0}, {look.size.x - textX, look.chip.y}),
       text, 18, TextAlignment::MiddleLeft, look.textColor);
+  return row;
+}
+
+GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
+                   std::function<std::string()> keys, const std::string& text) {
+  GameObject& row = keyRow(scene, parent, name, position, look, keys ? keys() : std::string(), text);
+  if (Transform* chipText = row.transform().find(name + "Keys/" + name + "KeysText")) {
+    if (auto* shown = chipText->gameObject().getComponent<Text>()) bindHint(*shown, std::move(keys));
+  }
   return row;
 }
 

@@ -62,6 +62,10 @@ struct KeyRowLook {
 };
 GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
                    const std::string& keys, const std::string& text);
+/// The same with keys that follow the player's bindings: `keys` is asked again whenever they
+/// may have changed.
+GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
+                   std::function<std::string()> keys, const std::string& text);
 
 /// A rounded button with a label child; clicks play the button sound and then `onClick`.
 Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,

@@ -136,7 +136,8 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
   title.addComponent<PlayTextAnimOnEnable>();
   label(box(scene, "Subtitle", h, {0, 0}, {0, 0}, {76, 190}, {720, 40}), "SCOOTER TRICKS", 30,
         TextAlignment::MiddleLeft, colors::kText, true);
-  worldButton(scene, worldMenu, "MenuStartButton", h, {0, 0}, {0, 0}, {70, 280}, {340, 96}, "PLAY", palette::kNext);
+  worldButton(scene, worldMenu, "MenuStartButton", h, {0, 0}, {0, 0}, {70, 280}, {340, 96}, "PLAY", palette::kNext)
+      .focusFirst = true;
   button(scene, "QuitButton", h, {0, 1}, {0, 1}, {70, -40}, {220, 64}, "QUIT", palette::kBack,
          [] { Application::quit(); });
 
@@ -238,8 +239,10 @@ GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& ro
   GameObject& body = card(scene, name + "Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 520});
   label(box(scene, name + "Title", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 20}, {600, 60}), title, 40,
         TextAlignment::MiddleCenter, colors::kAccent, true);
+  // The back action (Escape, a pad's east) closes the panel.
   worldButton(scene, worldMenu, closeName, body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {240, 66}, "CLOSE",
-              palette::kBack);
+              palette::kBack)
+      .cancelsPanel = true;
   GameObject& content = box(scene, name + "Body", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 100}, {580, 300});
   bodyOut = &content.transform();
   return body;

@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/navigation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/frontend/menu_button_controller.h"
 #include "game/menukit/aaa_menu_manager.h"
@@ -29,13 +31,35 @@ void MenuKeys::press(GameObject* button) {
 
 void MenuKeys::pressNamed(GameObject& root, const std::string& name) { press(findChild(root, name)); }
 
+void MenuKeys::awake() {
+  blocker_ = gameObject().world().get<FocusNavigator>().addBlocker(
+      [self = Ref<MenuKeys>(this)] { return self && self->isActiveAndEnabled() && self->claimsKeys(); });
+}
+
+void MenuKeys::onDestroy() {
+  if (auto* focus = gameObject().world().find<FocusNavigator>()) focus->removeBlocker(blocker_);
+}
+
+bool MenuKeys::claimsKeys() const {
+  if (kit && kit->openDialog()) return true;
+  if (!worldMenu) return false;
+  for (const Step& step : steps) {
+    if (step.menu == worldMenu->currentMenu) return true;
+  }
+  return false;
+}
+
 void MenuKeys::update() {
-  const bool enter = Input::getKeyDown(KeyCode::Return);
-  const bool escape = Input::getKeyDown(KeyCode::Escape);
-  const bool left = Input::getKeyDown(KeyCode::LeftArrow);
-  const bool right = Input::getKeyDown(KeyCode::RightArrow);
-  const bool up = Input::getKeyDown(KeyCode::UpArrow) || Input::getKeyDown(KeyCode::Tab);
-  const bool down = Input::getKeyDown(KeyCode::DownArrow);
+  const FocusNavigator& focus = gameObject().world().get<FocusNavigator>();
+  // What the focus pressed this frame is done; the same press must not act twice.
+  if (focus.actedThisFrame()) return;
+  const NavigationActions& nav = gameObject().world().get<NavigationActions>();
+  const bool enter = nav.fired(NavCommand::Submit);
+  const bool escape = nav.fired(NavCommand::Cancel);
+  const bool left = nav.fired(NavCommand::Left);
+  const bool right = nav.fired(NavCommand::Right);
+  const bool up = nav.fired(NavCommand::Up) || Input::getKeyDown(KeyCode::Tab);
+  const bool down = nav.fired(NavCommand::Down);
   if (!(enter || escape || left || right || up || down)) return;
 
   if (kit) {
@@ -58,22 +82,25 @@ void MenuKeys::update() {
   if (!worldMenu) return;
   const Menus showing = worldMenu->currentMenu;
   if (showing == Menus::HOME) {
-    if (enter) press(homeConfirm.get());
+    // Until the player moves the focus, press plays.
+    if (enter && !focus.showing()) press(homeConfirm.get());
     return;
   }
   for (Step& step : steps) {
     if (step.menu == showing && carouselPanelKeys(step, enter, escape)) return;
   }
-  if (escape) {
-    worldMenu->Back();
-    return;
-  }
   for (Step& step : steps) {
     if (step.menu == showing) {
-      stepKeys(step);
+      if (escape) {
+        worldMenu->Back();
+        return;
+      }
+      stepKeys(step, left, right, up, down, enter);
       return;
     }
   }
+  // A side panel: the focus moves over its switches, and back closes it.
+  if (escape && !focus.showing()) worldMenu->Back();
 }
 
 bool MenuKeys::carouselPanelKeys(Step& step, bool enter, bool escape) {
@@ -89,10 +116,11 @@ bool MenuKeys::carouselPanelKeys(Step& step, bool enter, bool escape) {
   return true;
 }
 
-void MenuKeys::stepKeys(Step& step) {
+void MenuKeys::stepKeys(Step& step, bool left, bool right, bool up, bool down, bool enter) {
   if (step.screens.empty()) {
-    // A carousel pages on its own arrows; Enter is the step's main button.
-    if (Input::getKeyDown(KeyCode::Return)) press(step.confirm.get());
+    // A carousel pages on its own (through the same navigation actions); press is the step's main
+    // button.
+    if (enter) press(step.confirm.get());
     return;
   }
   std::size_t shown = step.screens.size();
@@ -102,16 +130,14 @@ void MenuKeys::stepKeys(Step& step) {
   if (shown == step.screens.size()) return;
   QuorvelStudio::AAAMenuScreen& screen = *step.screens[shown];
   GameObject& root = screen.gameObject();
-  if (Input::getKeyDown(KeyCode::LeftArrow)) pressNamed(root, "ButtonPrev");
-  if (Input::getKeyDown(KeyCode::RightArrow)) pressNamed(root, "ButtonNext");
-  const bool up = Input::getKeyDown(KeyCode::UpArrow) || Input::getKeyDown(KeyCode::Tab);
-  const bool down = Input::getKeyDown(KeyCode::DownArrow);
+  if (left) pressNamed(root, "ButtonPrev");
+  if (right) pressNamed(root, "ButtonNext");
   if ((up || down) && step.tabs.size() > 1) {
     const std::size_t count = step.tabs.size();
     const std::size_t next = down ? (shown + 1) % count : (shown + count - 1) % count;
     press(step.tabs[next].get());
   }
-  if (!Input::getKeyDown(KeyCode::Return)) return;
+  if (!enter) return;
   if (screen.actionForShownItem() != QuorvelStudio::AAAMenuScreen::Action::None) {
     pressNamed(root, "BuySelectButton");
   } else {

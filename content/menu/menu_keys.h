@@ -1,8 +1,13 @@
 #pragma once
-// The menu on a keyboard: the arrows page the screen on show (up and down switch its tabs),
-// Enter presses what the screen offers (Buy or Select, otherwise the step's Next or Play), and
-// Escape goes back a step or closes the open dialog. Every key acts through the same buttons a
-// click would press, so sounds, logs and recordings are the same.
+// The menu on keys and pads, through the navigation actions as the player has them bound: left
+// and right page the screen on show (up, down and Tab switch its tabs), press (Enter, a pad's
+// south) presses what the screen offers (Buy or Select, otherwise the step's Next or Play), and
+// back (Escape, east) goes back a step or closes the open dialog. Every key acts through the same
+// buttons a click would press, so sounds, logs and recordings are the same.
+//
+// On the steps and in the dialogs these keys are the screen's own and the UI's focus navigation
+// stays off; on the home screen and the side panels the focus moves from button to button, and
+// press on the home screen plays until the player has moved the focus.
 #include <string>
 #include <vector>
 
@@ -42,15 +47,21 @@ class MenuKeys : public Component {
   Ref<GameObject> homeConfirm;
   std::vector<Step> steps;
 
+  void awake() override;
+  void onDestroy() override;
   void update() override;
+  /// The screen on show answers the keys itself (a step or a dialog).
+  bool claimsKeys() const;
 
  private:
   void press(GameObject* button);
   void pressNamed(GameObject& root, const std::string& name);
   void dialogKeys(GameObject& dialog);
-  void stepKeys(Step& step);
+  void stepKeys(Step& step, bool left, bool right, bool up, bool down, bool enter);
   /// Keys for an open carousel panel; false when none is open.
   bool carouselPanelKeys(Step& step, bool enter, bool escape);
+
+  int blocker_ = 0;
 };
 
 }  // namespace hp::content::menu

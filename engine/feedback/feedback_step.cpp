@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_manager.h"
+#include "engine/core/comfort.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -28,7 +29,7 @@ void ScalePunchFeedback::update(float progress) {
   if (!active_) return;
   // A damped swing: starts and ends at rest, largest early on.
   const float swing = std::sin(3.14159265f * progress * float(1 + 2 * std::max(vibrato, 0))) * (1.0f - progress);
-  active_->setLocalScale(base_ * (Vec3(1) + punch * swing));
+  active_->setLocalScale(base_ * (Vec3(1) + punch * scaledMotion(swing)));
 }
 
 void ScalePunchFeedback::end(bool) {
@@ -43,11 +44,13 @@ void ColorFlashFeedback::begin(FeedbackPlayer& player) {
     return;
   }
   original_ = get();
-  set(flash);
+  // Reduced motion flashes fainter; with none the colour stays.
+  shown_ = lerp(original_, flash, scaledMotion(1.0f));
+  set(shown_);
 }
 
 void ColorFlashFeedback::update(float progress) {
-  if (running_) set(lerp(flash, original_, progress));
+  if (running_) set(lerp(shown_, original_, progress));
 }
 
 void ColorFlashFeedback::end(bool) {
@@ -56,6 +59,7 @@ void ColorFlashFeedback::end(bool) {
 }
 
 void CameraShakeFeedback::begin(FeedbackPlayer& player) {
+  // The shaker scales it by the comfort setting.
   player.gameObject().world().get<CameraDriver>().shaker().add(
       {amplitude, frequency, duration, player.useUnscaledTime});
 }

@@ -39,6 +39,7 @@ class SoundFeedback : public FeedbackStep {
 };
 
 /// Swells the target's scale by `punch` and springs back, ending exactly on the scale it had.
+/// Reduced motion makes the swell smaller; none keeps the scale still.
 class ScalePunchFeedback : public FeedbackStep {
  public:
   /// Null: the player's own transform.
@@ -58,7 +59,7 @@ class ScalePunchFeedback : public FeedbackStep {
 };
 
 /// Flashes a colour through a getter and setter (UI graphics, materials, lights) and fades back
-/// to the colour it found.
+/// to the colour it found. Reduced motion makes the flash fainter; none leaves the colour alone.
 class ColorFlashFeedback : public FeedbackStep {
  public:
   std::function<Color()> get;
@@ -71,6 +72,7 @@ class ColorFlashFeedback : public FeedbackStep {
 
  private:
   Color original_;
+  Color shown_;
   bool running_ = false;
 };
 

@@ -17,6 +17,12 @@ bool validKey(KeyCode key) {
 
 bool validButton(int button) { return button >= 0 && button < kMouseButtonCount; }
 
+bool validPadButton(PadButton button) {
+  const int index = static_cast<int>(button);
+  return index >= 0 && index < kPadButtonCount;
+}
+std::size_t padIndex(PadButton button) { return static_cast<std::size_t>(button); }
+
 std::size_t keyIndex(KeyCode key) { return static_cast<std::size_t>(key); }
 
 }  // namespace
@@ -62,6 +68,28 @@ InputEvent InputEvent::dialog(int button) {
   e.dialogButton = button < 0 ? kDismissDialog : button;
   return e;
 }
+InputEvent InputEvent::padButtonChange(PadButton button, bool down) {
+  InputEvent e;
+  e.type = Type::PadButton;
+  e.padButton = button;
+  e.down = down;
+  return e;
+}
+InputEvent InputEvent::padConnection(bool connected, PadStyle style, std::string name) {
+  InputEvent e;
+  e.type = Type::PadConnection;
+  e.down = connected;
+  e.padStyle = style;
+  e.name = std::move(name);
+  return e;
+}
+InputEvent InputEvent::control(std::string name, std::string value) {
+  InputEvent e;
+  e.type = Type::Control;
+  e.name = std::move(name);
+  e.value = std::move(value);
+  return e;
+}
 
 void InputSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::Input) return;
@@ -84,6 +112,8 @@ void InputSystem::beginFrame() {
   state_.released.reset();
   state_.mousePressed.reset();
   state_.mouseReleased.reset();
+  state_.padPressed.reset();
+  state_.padReleased.reset();
   std::erase_if(state_.touches,
                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : state_.touches) t.phase = TouchPhase::Stationary;
@@ -110,6 +140,7 @@ void InputSystem::apply(const InputEvent& event) {
       if (state_.held[i] == event.down) return;  // key repeat, or a release of a key never pressed
       state_.held[i] = event.down;
       (event.down ? state_.pressed : state_.released)[i] = true;
+      if (event.down) state_.lastDevice = InputDevice::Keyboard;
       break;
     }
     case InputEvent::Type::MouseButton: {
@@ -121,6 +152,34 @@ void InputSystem::apply(const InputEvent& event) {
       if (state_.mouseHeld[b] == event.down) return;
       state_.mouseHeld[b] = event.down;
       (event.down ? state_.mousePressed : state_.mouseReleased)[b] = true;
+      if (event.down) state_.lastDevice = InputDevice::Keyboard;
+      break;
+    }
+    case InputEvent::Type::PadButton: {
+      if (!validPadButton(event.padButton)) {
+        Debug::warning("Input: ignored a pad button outside the known ones");
+        return;
+      }
+      const std::size_t i = padIndex(event.padButton);
+      if (state_.padHeld[i] == event.down) return;
+      state_.padHeld[i] = event.down;
+      (event.down ? state_.padPressed : state_.padReleased)[i] = true;
+      if (event.down) state_.lastDevice = InputDevice::Pad;
+      break;
+    }
+    case InputEvent::Type::PadConnection:
+      if (!applyPadConnection(event)) return;
+      break;
+    case InputEvent::Type::Control: {
+      if (!controlHandler_) {
+        Debug::error("Input: nothing takes the control setting \"" + event.name + "\"");
+        return;
+      }
+      const std::string error = controlHandler_(event.name, event.value);
+      if (!error.empty()) {
+        Debug::error("Input: control setting \"" + event.name + "\" not applied: " + error);
+        return;
+      }
       break;
     }
     case InputEvent::Type::PointerMove: state_.mousePosition = event.position; break;
@@ -129,6 +188,29 @@ void InputSystem::apply(const InputEvent& event) {
     case InputEvent::Type::Dialog: dispatchDialogAnswer(event.dialogButton); return;
   }
   applied.raise(currentFrame(), event);
+}
+
+bool InputSystem::applyPadConnection(const InputEvent& event) {
+  if (event.down) {
+    ++state_.padsConnected;
+    state_.padStyle = event.padStyle;
+    // A player who plugs a pad in means to play with it.
+    state_.lastDevice = InputDevice::Pad;
+  } else {
+    if (state_.padsConnected == 0) return false;
+    --state_.padsConnected;
+    // Whatever the pads held is let go at once: a trick held on a pad that went must not stay held.
+    for (int b = 0; b < kPadButtonCount; ++b) {
+      if (!state_.padHeld[std::size_t(b)]) continue;
+      state_.padHeld[std::size_t(b)] = false;
+      state_.padReleased[std::size_t(b)] = true;
+      applied.raise(currentFrame(), InputEvent::padButtonChange(PadButton(b), false));
+    }
+    if (state_.padsConnected == 0) state_.lastDevice = InputDevice::Keyboard;
+  }
+  applied.raise(currentFrame(), event);
+  padConnectionChanged.raise(event.down);
+  return false;  // raised here, after the releases it caused
 }
 
 void InputSystem::applyTouch(const InputEvent& event) {
@@ -192,6 +274,29 @@ bool InputSystem::getKeyUp(KeyCode key) const { return validKey(key) && state_.r
 bool InputSystem::getMouseButton(int b) const { return validButton(b) && state_.mouseHeld[std::size_t(b)]; }
 bool InputSystem::getMouseButtonDown(int b) const { return validButton(b) && state_.mousePressed[std::size_t(b)]; }
 bool InputSystem::getMouseButtonUp(int b) const { return validButton(b) && state_.mouseReleased[std::size_t(b)]; }
+bool InputSystem::getPadButton(PadButton b) const { return validPadButton(b) && state_.padHeld[padIndex(b)]; }
+bool InputSystem::getPadButtonDown(PadButton b) const { return validPadButton(b) && state_.padPressed[padIndex(b)]; }
+bool InputSystem::getPadButtonUp(PadButton b) const { return validPadButton(b) && state_.padReleased[padIndex(b)]; }
+bool InputSystem::anyPressed() const {
+  return state_.pressed.any() || state_.mousePressed.any() || state_.padPressed.any();
+}
+
+void InputSystem::reportControl(const std::string& name, const std::string& value) {
+  applied.raise(currentFrame(), InputEvent::control(name, value));
+}
+
+std::vector<std::pair<std::string, std::string>> InputSystem::controlSnapshot() const {
+  return controlSnapshot_ ? controlSnapshot_() : std::vector<std::pair<std::string, std::string>>{};
+}
+
+void InputSystem::markReplaying() {
+  replaying_ = true;
+  replayStarted.raise();
+}
+
+void InputSystem::rumble(const Rumble& rumble) {
+  if (rumbleHandler_ && state_.padsConnected > 0) rumbleHandler_(rumble);
+}
 
 namespace Input {
 InputSystem& system() { return World::current().get<InputSystem>(); }
@@ -212,6 +317,12 @@ void releaseKey(KeyCode key) { system().releaseKey(key); }
 void pressMouseButton(int button) { system().pressMouseButton(button); }
 void releaseMouseButton(int button) { system().releaseMouseButton(button); }
 void setMousePosition(Vec2 pixels) { system().setMousePosition(pixels); }
+bool getPadButton(PadButton button) { return system().getPadButton(button); }
+bool getPadButtonDown(PadButton button) { return system().getPadButtonDown(button); }
+bool getPadButtonUp(PadButton button) { return system().getPadButtonUp(button); }
+void rumble(const Rumble& rumble) { system().rumble(rumble); }
+void pressPadButton(PadButton button) { system().pressPadButton(button); }
+void releasePadButton(PadButton button) { system().releasePadButton(button); }
 }  // namespace Input
 
 }  // namespace hp

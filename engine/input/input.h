@@ -9,10 +9,15 @@
 //
 // Pointer coordinates are pixels with the origin at the BOTTOM-LEFT corner of the screen, +x right
 // and +y up (the engine's +Y up); the platform flips its window coordinates into this.
+//
+// Gamepads arrive as pad buttons (engine/input/pad_button.h): every connected pad feeds the same
+// set, the platform says when one comes or goes, and rumble requests go back to the platform.
 #include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -20,6 +25,7 @@
 #include "engine/core/system.h"
 #include "engine/input/input_source.h"
 #include "engine/input/key_code.h"
+#include "engine/input/pad_button.h"
 #include "engine/input/ui_command.h"
 
 namespace hp {
@@ -35,19 +41,34 @@ struct Touch {
 /// Mouse buttons: 0 primary, 1 secondary, 2 middle.
 inline constexpr int kMouseButtonCount = 3;
 
+/// Which hands the player used last: the keyboard and mouse, or a gamepad. Hints name the keys or
+/// the pad's buttons by it.
+enum class InputDevice { Keyboard, Pad };
+
+/// A rumble of every connected pad that can: motor strengths 0..1 for `seconds`.
+struct Rumble {
+  float low = 0.5f;   // the heavy motor
+  float high = 0.5f;  // the light motor
+  float seconds = 0.2f;
+};
+
 /// One thing the player did, as the input system applies it at the start of a frame.
 struct InputEvent {
-  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog };
+  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog, PadButton, PadConnection, Control };
   Type type = Type::Key;
-  KeyCode key = KeyCode::None;           // Key
-  int button = 0;                        // MouseButton
-  bool down = false;                     // Key, MouseButton
-  Vec2 position{0, 0};                   // PointerMove, Touch
-  int fingerId = 0;                      // Touch
-  TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
-  UiCommand command;                     // Ui
-  bool reportedByUi = false;             // Ui: the player's own pointer, not a replayed command
-  int dialogButton = kDismissDialog;     // Dialog: the button chosen, or kDismissDialog
+  KeyCode key = KeyCode::None;             // Key
+  int button = 0;                          // MouseButton
+  PadButton padButton = PadButton::South;  // PadButton
+  bool down = false;                       // Key, MouseButton, PadButton; PadConnection: connected
+  PadStyle padStyle = PadStyle::Generic;   // PadConnection
+  std::string name;                        // PadConnection: the pad's; Control: the setting's
+  std::string value;                       // Control
+  Vec2 position{0, 0};                     // PointerMove, Touch
+  int fingerId = 0;                        // Touch
+  TouchPhase phase = TouchPhase::Began;    // Touch: Began, Moved, Ended or Canceled
+  UiCommand command;                       // Ui
+  bool reportedByUi = false;               // Ui: the player's own pointer, not a replayed command
+  int dialogButton = kDismissDialog;       // Dialog: the button chosen, or kDismissDialog
 
   static constexpr int kDismissDialog = -1;
 
@@ -57,15 +78,27 @@ struct InputEvent {
   static InputEvent touch(int fingerId, TouchPhase phase, Vec2 position);
   static InputEvent ui(UiCommand command);
   static InputEvent dialog(int button);
+  static InputEvent padButtonChange(PadButton button, bool down);
+  static InputEvent padConnection(bool connected, PadStyle style, std::string name);
+  static InputEvent control(std::string name, std::string value);
 };
 
 /// Receives the answers to the open dialog; false when there is no dialog or no such button.
 using DialogAnswerHandler = std::function<bool(int button)>;
+/// Applies a control setting a timeline carries ("TRICK_UP" with its keys, "GameSpeed" 75);
+/// returns what is wrong with it, or "" once applied.
+using ControlHandler = std::function<std::string(const std::string& name, const std::string& value)>;
+/// Every control setting as it is now, for the start of a recording.
+using ControlSnapshot = std::function<std::vector<std::pair<std::string, std::string>>()>;
 
 /// The state every component reads during one frame.
 struct InputState {
   std::bitset<kKeyCodeCount> held, pressed, released;
   std::bitset<kMouseButtonCount> mouseHeld, mousePressed, mouseReleased;
+  std::bitset<kPadButtonCount> padHeld, padPressed, padReleased;
+  int padsConnected = 0;
+  PadStyle padStyle = PadStyle::Generic;
+  InputDevice lastDevice = InputDevice::Keyboard;
   Vec2 mousePosition{0, 0};
   bool pointerOverUI = false;
   std::vector<Touch> touches;
@@ -90,6 +123,13 @@ class InputSystem : public System {
   void releaseMouseButton(int button = 0) { queue(InputEvent::mouseButtonChange(button, false)); }
   void setMousePosition(Vec2 pixels) { queue(InputEvent::pointerMove(pixels)); }
   void touch(int fingerId, TouchPhase phase, Vec2 pixels) { queue(InputEvent::touch(fingerId, phase, pixels)); }
+  void pressPadButton(PadButton button) { queue(InputEvent::padButtonChange(button, true)); }
+  void releasePadButton(PadButton button) { queue(InputEvent::padButtonChange(button, false)); }
+  /// A pad came (`connected`) or went. A pad that goes lets go of everything it held first.
+  void padConnected(PadStyle style, std::string name) {
+    queue(InputEvent::padConnection(true, style, std::move(name)));
+  }
+  void padDisconnected() { queue(InputEvent::padConnection(false, PadStyle::Generic, {})); }
   /// A replayed press or click of a named UI object, passed to the UI handler in frame order.
   void sendUiCommand(UiCommand command) { queue(InputEvent::ui(std::move(command))); }
   /// The player chose button `index` of the dialog on screen (or dismissed it), in frame order
@@ -108,16 +148,44 @@ class InputSystem : public System {
   bool getMouseButtonUp(int button) const;
   Vec2 mousePosition() const { return state_.mousePosition; }
   const std::vector<Touch>& touches() const { return state_.touches; }
+  bool getPadButton(PadButton button) const;
+  bool getPadButtonDown(PadButton button) const;
+  bool getPadButtonUp(PadButton button) const;
+  /// Any key, mouse button or pad button went down this frame.
+  bool anyPressed() const;
+  int padCount() const { return state_.padsConnected; }
+  PadStyle padStyle() const { return state_.padStyle; }
+  InputDevice lastDevice() const { return state_.lastDevice; }
+  /// Raised when a pad comes (true) or goes (false), in the frame it takes effect.
+  Event<bool> padConnectionChanged;
+
+  // The player's control settings (bindings, hold or toggle, game speed) as timelines carry
+  // them, so a replay reads its presses the way they were meant when recorded.
+  /// A replayed setting, applied through the handler next frame.
+  void sendControl(std::string name, std::string value) {
+    queue(InputEvent::control(std::move(name), std::move(value)));
+  }
+  /// The player changed a setting: recordings take it down.
+  void reportControl(const std::string& name, const std::string& value);
+  void setControlHandler(ControlHandler handler) { controlHandler_ = std::move(handler); }
+  void setControlSnapshot(ControlSnapshot snapshot) { controlSnapshot_ = std::move(snapshot); }
+  std::vector<std::pair<std::string, std::string>> controlSnapshot() const;
+  /// A replay plays: the settings come from it (or are the defaults), never from the save.
+  void markReplaying();
+  bool replaying() const { return replaying_; }
+  Event<> replayStarted;
+
+  /// Rumbles the pads through the platform's handler; nothing happens without one.
+  void rumble(const Rumble& rumble);
+  void setRumbleHandler(std::function<void(const Rumble&)> handler) { rumbleHandler_ = std::move(handler); }
 
   /// Set every frame by the UI event system (which runs in FramePhase::Input after this system,
   /// because it creates it first); takes effect at once.
   void setPointerOverUI(bool over) { state_.pointerOverUI = over; }
   bool isPointerOverUI() const { return state_.pointerOverUI; }
 
-  /// How many gamepads are plugged in; the platform says so as they come and go. Screens that
-  /// name controls name the pad's while one is there.
-  void setGamepadCount(int count) { gamepads_ = count < 0 ? 0 : count; }
-  int gamepadCount() const { return gamepads_; }
+  /// How many gamepads are plugged in (the platform says so as they come and go).
+  int gamepadCount() const { return state_.padsConnected; }
 
   /// The UI event system's receiver of replayed button presses and clicks.
   void setUiCommandHandler(UiCommandHandler handler) { uiHandler_ = std::move(handler); }
@@ -140,6 +208,7 @@ class InputSystem : public System {
   void beginFrame();
   void apply(const InputEvent& event);
   void applyTouch(const InputEvent& event);
+  bool applyPadConnection(const InputEvent& event);
   void dispatchUiCommand(const UiCommand& command);
   void dispatchDialogAnswer(int button);
   std::int64_t currentFrame() const { return framesApplied_ > 0 ? framesApplied_ - 1 : 0; }
@@ -149,8 +218,11 @@ class InputSystem : public System {
   std::vector<std::shared_ptr<InputSource>> sources_;
   UiCommandHandler uiHandler_;
   DialogAnswerHandler dialogHandler_;
+  std::function<void(const Rumble&)> rumbleHandler_;
+  ControlHandler controlHandler_;
+  ControlSnapshot controlSnapshot_;
+  bool replaying_ = false;
   std::int64_t framesApplied_ = 0;
-  int gamepads_ = 0;
 };
 
 /// Static facade over the current world's input.
@@ -170,6 +242,10 @@ const std::vector<Touch>& touches();
 int touchCount();
 /// A gamepad is plugged in.
 bool gamepadConnected();
+bool getPadButton(PadButton button);
+bool getPadButtonDown(PadButton button);
+bool getPadButtonUp(PadButton button);
+void rumble(const Rumble& rumble);
 
 // Driving input by hand (tests, tools); takes effect next frame.
 void pressKey(KeyCode key);
@@ -177,6 +253,8 @@ void releaseKey(KeyCode key);
 void pressMouseButton(int button = 0);
 void releaseMouseButton(int button = 0);
 void setMousePosition(Vec2 pixels);
+void pressPadButton(PadButton button);
+void releasePadButton(PadButton button);
 
 InputSystem& system();
 }  // namespace Input

@@ -34,6 +34,15 @@ void InputRecorder::begin() {
   writeFailed_ = false;
   startFrame_ = input_.framesApplied();
   recording_ = true;
+  // The controls as they are now, so the timeline's presses read as they were meant.
+  for (auto& [name, value] : input_.controlSnapshot()) {
+    ReplayEvent control;
+    control.frame = 0;
+    control.action = ReplayEvent::Action::Control;
+    control.objectName = name;
+    control.value = value;
+    frameEvents_.push_back(std::move(control));
+  }
 }
 
 bool InputRecorder::startFile(const std::filesystem::path& path) {
@@ -111,8 +120,23 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
         out.dialogButton = event.dialogButton;
       }
       break;
+    case InputEvent::Type::PadButton:
+      out.action = event.down ? ReplayEvent::Action::PadDown : ReplayEvent::Action::PadUp;
+      out.pad = event.padButton;
+      break;
+    case InputEvent::Type::Control:
+      if (!isReplayableObjectName(event.name) || event.name.find(' ') != std::string::npos ||
+          !isReplayableObjectName(event.value)) {
+        Debug::warning("Recording: skipped a control setting that cannot be written: \"" + event.name + "\"");
+        return;
+      }
+      out.action = ReplayEvent::Action::Control;
+      out.objectName = event.name;
+      out.value = event.value;
+      break;
     case InputEvent::Type::PointerMove:
-    case InputEvent::Type::Touch: return;  // not part of a timeline
+    case InputEvent::Type::Touch:
+    case InputEvent::Type::PadConnection: return;  // not part of a timeline
   }
   frameEvents_.push_back(std::move(out));
 }

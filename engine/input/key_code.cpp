@@ -21,12 +21,10 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "Backspace",  "LeftShift", "RightShift", "LeftControl", "RightControl",
     "F1",         "F2",        "F3",         "F4",          "F5",
     "F6",         "F7",        "F8",         "F9",          "F10",
-    "F11",        "F12",       "PadSouth",   "PadEast",     "PadStart",
-    "PadBack",
+    "F11",        "F12",
 };
 static_assert(kNames[static_cast<int>(KeyCode::F12)] == "F12", "key names out of step with KeyCode");
 static_assert(kNames[static_cast<int>(KeyCode::Alpha0)] == "0", "key names out of step with KeyCode");
-static_assert(kNames[static_cast<int>(KeyCode::PadBack)] == "PadBack", "key names out of step with KeyCode");
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -14,9 +14,6 @@ enum class KeyCode {
   Space, Escape, Return, Tab, Backspace,
   LeftShift, RightShift, LeftControl, RightControl,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  // A gamepad's own buttons, beside the keys and mouse button it also stands for (south is the
-  // primary mouse button, start is Escape), so panels can answer a pad as a pad.
-  PadSouth, PadEast, PadStart, PadBack,
   Count,
   Enter = Return,
 };
@@ -24,7 +21,7 @@ enum class KeyCode {
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
 
-/// The timeline name of a key: "W", "0", "UpArrow", "Space", "Return", "F1", "PadStart" ...
+/// The timeline name of a key: "W", "0", "UpArrow", "Space", "Return", "F1" ...
 std::string_view keyName(KeyCode key);
 /// The key of a timeline name. Case does not matter; "Enter", "Esc", "Up", "Down", "Left" and
 /// "Right" are accepted as well. Empty for an unknown name (and for "None").

@@ -69,6 +69,15 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
   out.frame = frame;
 
   const std::string_view kind = nextWord(rest);
+  if (kind == "control") {
+    const std::string_view name = nextWord(rest);
+    if (name.empty()) return "'control' needs a setting's name";
+    if (rest.empty()) return "'control " + std::string(name) + "' needs a value";
+    out.action = ReplayEvent::Action::Control;
+    out.objectName = std::string(name);
+    out.value = std::string(rest);
+    return {};
+  }
   if (kind == "click") {
     if (rest.empty()) return "'click' needs an object name";
     out.action = ReplayEvent::Action::Click;
@@ -76,9 +85,10 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
     return {};
   }
   if (kind == "dialog") return parseDialog(rest, out);
-  if (kind != "key" && kind != "mouse" && kind != "button") {
-    return kind.empty() ? "expected an event after the frame number"
-                        : "unknown event '" + std::string(kind) + "' (key, mouse, button, click or dialog)";
+  if (kind != "key" && kind != "mouse" && kind != "button" && kind != "pad") {
+    return kind.empty()
+               ? "expected an event after the frame number"
+               : "unknown event '" + std::string(kind) + "' (key, mouse, button, pad, click, dialog or control)";
   }
   const std::string_view direction = nextWord(rest);
   if (direction != "down" && direction != "up") {
@@ -94,6 +104,16 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
     if (rest.empty()) return "'button " + std::string(direction) + "' needs an object name";
     out.action = down ? ReplayEvent::Action::ButtonDown : ReplayEvent::Action::ButtonUp;
     out.objectName = std::string(rest);
+    return {};
+  }
+  if (kind == "pad") {
+    const std::string_view buttonText = nextWord(rest);
+    if (buttonText.empty()) return "'pad " + std::string(direction) + "' needs a pad button name";
+    if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after the pad button name";
+    const auto button = parsePadButtonName(buttonText);
+    if (!button) return "unknown pad button '" + std::string(buttonText) + "'";
+    out.action = down ? ReplayEvent::Action::PadDown : ReplayEvent::Action::PadUp;
+    out.pad = *button;
     return {};
   }
   const std::string_view keyText = nextWord(rest);
@@ -280,6 +300,9 @@ std::string formatReplayLine(const ReplayEvent& event) {
     case ReplayEvent::Action::Click: return line + "click " + event.objectName;
     case ReplayEvent::Action::DialogAnswer: return line + "dialog answer " + std::to_string(event.dialogButton);
     case ReplayEvent::Action::DialogDismiss: return line + "dialog dismiss";
+    case ReplayEvent::Action::PadDown: return line + "pad down " + std::string(padButtonName(event.pad));
+    case ReplayEvent::Action::PadUp: return line + "pad up " + std::string(padButtonName(event.pad));
+    case ReplayEvent::Action::Control: return line + "control " + event.objectName + " " + event.value;
   }
   return line;
 }

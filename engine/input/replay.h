@@ -11,6 +11,18 @@
 //   400 click MenuStartButton
 //   460 dialog answer 0
 //   520 dialog dismiss
+//   540 pad down South
+//   560 pad up South
+//
+// Pad lines name the button by its place on the pad (engine/input/pad_button.h).
+//
+// Control lines carry the player's control settings, so a replay reads its presses as they were
+// meant: a recording starts with every one of them on frame 0 and takes down each change; a
+// timeline with none plays with the default controls, whatever the save holds.
+//
+//   0 control TRICK_UP key:K key:UpArrow pad:DpadUp pad:StickUp
+//   0 control ToggleTricks 0
+//   0 control GameSpeed 100
 //
 // The number is the frame of play, counted from 0 for the first frame the timeline is played
 // (or recorded). Lines starting with '#' are comments, blank lines are skipped. An object name
@@ -27,16 +39,32 @@
 #include <vector>
 
 #include "engine/input/key_code.h"
+#include "engine/input/pad_button.h"
 
 namespace hp {
 
 struct ReplayEvent {
-  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, ButtonDown, ButtonUp, Click, DialogAnswer, DialogDismiss };
+  enum class Action {
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseUp,
+    ButtonDown,
+    ButtonUp,
+    Click,
+    DialogAnswer,
+    DialogDismiss,
+    PadDown,
+    PadUp,
+    Control
+  };
   std::int64_t frame = 0;
   Action action = Action::KeyDown;
-  KeyCode key = KeyCode::None;  // key events only
-  std::string objectName;       // button and click events only
-  int dialogButton = 0;         // dialog answers only: the button's index, 0 first
+  KeyCode key = KeyCode::None;       // key events only
+  std::string objectName;            // button and click events; control: the setting's name
+  int dialogButton = 0;              // dialog answers only: the button's index, 0 first
+  PadButton pad = PadButton::South;  // pad events only
+  std::string value{};               // control events only
   bool operator==(const ReplayEvent&) const = default;
 };
 

@@ -28,6 +28,9 @@ void ReplayPlayer::poll(InputSystem& input) {
       case ReplayEvent::Action::Click: input.sendUiCommand({UiCommand::Kind::Click, e.objectName}); break;
       case ReplayEvent::Action::DialogAnswer: input.answerDialog(e.dialogButton); break;
       case ReplayEvent::Action::DialogDismiss: input.dismissDialog(); break;
+      case ReplayEvent::Action::PadDown: input.pressPadButton(e.pad); break;
+      case ReplayEvent::Action::PadUp: input.releasePadButton(e.pad); break;
+      case ReplayEvent::Action::Control: input.sendControl(e.objectName, e.value); break;
     }
   }
   ++frame_;
@@ -40,6 +43,9 @@ bool startReplay(World& world, const std::filesystem::path& path) {
     return false;
   }
   Debug::log("Replay: playing " + std::to_string(parsed.events.size()) + " events from " + path.string());
+  // Its presses mean what they meant when it was recorded: the controls come from its own
+  // control lines, or are the defaults, not the save's.
+  world.get<InputSystem>().markReplaying();
   world.get<InputSystem>().addSource(std::make_shared<ReplayPlayer>(std::move(parsed.events)));
   return true;
 }

@@ -1,15 +1,23 @@
 #include "engine/render/camera_shake.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/comfort.h"
 #include "engine/core/world.h"
 #include "engine/render/camera_driver.h"
 
 namespace hp {
 
 void CameraShaker::add(const CameraShake& shake) {
-  if (shake.duration <= 0 || shake.amplitude == 0) return;
-  active_.push_back({shake, 0});
+  CameraShake scaled = shake;
+  // A player who asked for less motion gets a smaller shake, or none.
+  if (const World* world = World::currentOrNull()) {
+    if (const auto* settings = world->find<ComfortSettings>())
+      scaled.amplitude *= std::clamp(settings->motion, 0.0f, 1.0f);
+  }
+  if (scaled.duration <= 0 || scaled.amplitude == 0) return;
+  active_.push_back({scaled, 0});
 }
 
 Vec3 CameraShaker::advance(float deltaTime, float unscaledDeltaTime) {

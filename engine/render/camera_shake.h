@@ -1,6 +1,7 @@
 #pragma once
 // Camera shake for feedbacks: any number of shakes add up into one offset, each fading out over
-// its duration. Deterministic: the wobble is a sum of sines of the shake's own age.
+// its duration. Deterministic: the wobble is a sum of sines of the shake's own age. A shake added
+// while the player asked for reduced motion is smaller (engine/core/comfort.h), or left out.
 #include <vector>
 
 #include "engine/core/math.h"

@@ -83,7 +83,8 @@ bool LeaderboardStore::open(const std::string& path) {
             " id INTEGER PRIMARY KEY,"
             " board TEXT NOT NULL,"
             " score INTEGER NOT NULL,"
-            " reported_at TEXT NOT NULL)") ||
+            " reported_at TEXT NOT NULL,"
+            " assisted INTEGER NOT NULL DEFAULT 0)") ||
       !exec(db, "CREATE INDEX IF NOT EXISTS leaderboard_by_board ON leaderboard (board, score DESC, id)")) {
     return fail(sqlite3_errmsg(db));
   }
@@ -91,19 +92,25 @@ bool LeaderboardStore::open(const std::string& path) {
   if (!prepare(db, "SELECT id, board, score, reported_at FROM leaderboard LIMIT 0")) {
     return fail("its leaderboard table is not ours: " + std::string(sqlite3_errmsg(db)));
   }
+  // A board kept before assists were marked gains the mark, every old score unassisted.
+  if (!prepare(db, "SELECT assisted FROM leaderboard LIMIT 0") &&
+      !exec(db, "ALTER TABLE leaderboard ADD COLUMN assisted INTEGER NOT NULL DEFAULT 0")) {
+    return fail("its leaderboard table cannot take the assist mark: " + std::string(sqlite3_errmsg(db)));
+  }
   db_ = db;
   return true;
 }
 
-bool LeaderboardStore::addScore(const std::string& board, std::int64_t score, WallTime reportedAt) {
+bool LeaderboardStore::addScore(const std::string& board, std::int64_t score, WallTime reportedAt, bool assisted) {
   if (!db_) return false;
-  Statement insert = prepare(db_, "INSERT INTO leaderboard (board, score, reported_at) VALUES (?1, ?2, ?3)");
+  Statement insert =
+      prepare(db_, "INSERT INTO leaderboard (board, score, reported_at, assisted) VALUES (?1, ?2, ?3, ?4)");
   const std::string when = formatUtc(reportedAt);
   if (insert &&
       sqlite3_bind_text(insert.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
       sqlite3_bind_int64(insert.get(), 2, score) == SQLITE_OK &&
       sqlite3_bind_text(insert.get(), 3, when.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-      sqlite3_step(insert.get()) == SQLITE_DONE) {
+      sqlite3_bind_int(insert.get(), 4, assisted ? 1 : 0) == SQLITE_OK && sqlite3_step(insert.get()) == SQLITE_DONE) {
     return true;
   }
   Debug::error("Leaderboard: could not store the score " + std::to_string(score) + " of \"" + board +
@@ -114,8 +121,9 @@ bool LeaderboardStore::addScore(const std::string& board, std::int64_t score, Wa
 std::vector<LeaderboardEntry> LeaderboardStore::top(const std::string& board, int limit) const {
   std::vector<LeaderboardEntry> entries;
   if (!db_ || limit <= 0) return entries;
-  Statement query =
-      prepare(db_, "SELECT score, reported_at FROM leaderboard WHERE board = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
+  Statement query = prepare(
+      db_,
+      "SELECT score, reported_at, assisted FROM leaderboard WHERE board = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
   if (!query ||
       sqlite3_bind_text(query.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
       sqlite3_bind_int(query.get(), 2, limit) != SQLITE_OK) {
@@ -124,8 +132,8 @@ std::vector<LeaderboardEntry> LeaderboardStore::top(const std::string& board, in
   }
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
-    entries.push_back(
-        {static_cast<int>(entries.size()) + 1, sqlite3_column_int64(query.get(), 0), textColumn(query.get(), 1)});
+    entries.push_back({static_cast<int>(entries.size()) + 1, sqlite3_column_int64(query.get(), 0),
+                       textColumn(query.get(), 1), sqlite3_column_int(query.get(), 2) != 0});
   }
   if (rc != SQLITE_DONE) Debug::error("Leaderboard: reading \"" + board + "\" stopped: " + sqlite3_errmsg(db_));
   return entries;

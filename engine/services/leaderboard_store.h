@@ -1,6 +1,8 @@
 #pragma once
 // Local leaderboards: every reported score of every board, in a "leaderboard" table of the SQLite
-// file the preference store also uses, through a connection of its own.
+// file the preference store also uses, through a connection of its own. Each score says whether
+// it was played with an assist; a table from before that column is given it (scores already
+// there count as unassisted).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct LeaderboardEntry {
   int rank = 0;  // 1 for the best
   std::int64_t score = 0;
   std::string reportedAt;  // UTC, "YYYY-MM-DD HH:MM:SS"
+  /// Played with an assist (a slower game speed).
+  bool assisted = false;
   bool operator==(const LeaderboardEntry&) const = default;
 };
 
@@ -35,7 +39,7 @@ class LeaderboardStore {
   bool persistent() const { return persistent_; }
 
   /// Durable once it returns true; false (with an error line) when it could not be written.
-  bool addScore(const std::string& board, std::int64_t score, WallTime reportedAt);
+  bool addScore(const std::string& board, std::int64_t score, WallTime reportedAt, bool assisted = false);
   /// The best `limit` scores of the board, highest first; equal scores in the order reported.
   std::vector<LeaderboardEntry> top(const std::string& board, int limit = 10) const;
   /// Every board that holds a score, by name.

@@ -1,12 +1,12 @@
 #include "engine/services/local_ad_network.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/navigation.h"
 #include "engine/services/ad_screen.h"
 
 namespace hp {
@@ -269,14 +269,11 @@ void LocalAdNetwork::answerKeys() {
   // skips before; Enter, Space and a pad's south or start close.
   const InputSystem* input = world_.find<InputSystem>();
   if (!input || !shown_) return;
-  const auto anyDown = [input](std::initializer_list<KeyCode> keys) {
-    for (KeyCode key : keys) {
-      if (input->getKeyDown(key)) return true;
-    }
-    return false;
-  };
-  const bool back = anyDown({KeyCode::Escape, KeyCode::PadEast, KeyCode::PadBack});
-  const bool confirm = anyDown({KeyCode::Return, KeyCode::Space, KeyCode::PadSouth, KeyCode::PadStart});
+  // The menu keys as the player has them bound (Escape or a pad's east goes back, Enter, Space or
+  // south presses), and a pad's back and start as well.
+  const ActionMap& nav = world_.get<NavigationActions>().map();
+  const bool back = nav.pressed(int(NavCommand::Cancel), *input) || input->getPadButtonDown(PadButton::Back);
+  const bool confirm = nav.pressed(int(NavCommand::Submit), *input) || input->getPadButtonDown(PadButton::Start);
   if (shown_->state.canClose && (back || confirm)) {
     closeShown();
   } else if (back && shown_->state.canSkip) {

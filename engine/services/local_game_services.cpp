@@ -24,13 +24,16 @@ void LocalGameServices::initialise() {
                                  : "Game services: signed in locally; scores are kept for this run only");
 }
 
-void LocalGameServices::reportScore(std::int64_t score, const std::string& board) {
+void LocalGameServices::reportScore(std::int64_t score, const std::string& board) { reportScore(score, board, {}); }
+
+void LocalGameServices::reportScore(std::int64_t score, const std::string& board, const ScoreNote& note) {
   if (board.empty()) {
     Debug::error("Game services: score " + std::to_string(score) + " reported to a board without a name; ignored");
     return;
   }
-  if (store_.addScore(board, score, now())) {
-    Debug::log("Game services: reported " + std::to_string(score) + " to \"" + board + "\"");
+  if (store_.addScore(board, score, now(), note.assisted)) {
+    Debug::log("Game services: reported " + std::to_string(score) + (note.assisted ? " (assisted)" : "") + " to \"" +
+               board + "\"");
   }
 }
 
@@ -52,7 +55,8 @@ void LocalGameServices::showLeaderboard() {
   for (const std::string& board : boards) {
     if (boards.size() > 1) panel.lines.push_back(board);
     for (const LeaderboardEntry& e : topScores(board)) {
-      panel.lines.push_back(std::to_string(e.rank) + ". " + std::to_string(e.score) + "  " + e.reportedAt);
+      panel.lines.push_back(std::to_string(e.rank) + ". " + std::to_string(e.score) + "  " + e.reportedAt +
+                            (e.assisted ? "  (assisted)" : ""));
     }
   }
   if (boards.size() == 1) panel.message = boards.front();

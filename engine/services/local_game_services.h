@@ -24,6 +24,8 @@ class LocalGameServices : public GameServices {
   void showLeaderboard() override;
   /// Stored whether or not the player opened the services: there is no sign-in to wait for.
   void reportScore(std::int64_t score, const std::string& board) override;
+  /// An assisted score is kept with its mark and shown as "(assisted)".
+  void reportScore(std::int64_t score, const std::string& board, const ScoreNote& note) override;
 
   std::vector<LeaderboardEntry> topScores(const std::string& board) const;
   const LeaderboardStore& store() const { return store_; }

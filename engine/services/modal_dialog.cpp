@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/focus_navigator.h"
 
 namespace hp {
 
@@ -11,6 +12,11 @@ DialogQueue::DialogQueue(World& world) : world_(world) {
   world_.get<InputSystem>().setDialogHandler([this](int button) {
     if (button == InputEvent::kDismissDialog) return dismiss();
     return answer(button);
+  });
+  World* owner = &world;
+  world_.get<FocusNavigator>().addBlocker([owner] {
+    const auto* dialogs = owner->find<DialogQueue>();
+    return dialogs && dialogs->hasOpenDialog();
   });
 }
 
@@ -26,6 +32,7 @@ std::uint64_t DialogQueue::show(ModalDialog dialog) {
   dialog.id = nextId_++;
   const std::uint64_t id = dialog.id;
   dialogs_.push_back(std::move(dialog));
+  if (dialogs_.size() == 1) focusFront();
   changed.raise();
   return id;
 }
@@ -42,9 +49,26 @@ bool DialogQueue::answer(int index) {
   // Off the queue before the callback runs: it may open the next dialog.
   ModalDialog closed = std::move(dialogs_.front());
   dialogs_.pop_front();
+  // The next dialog keeps showing the focus if the player was moving it with keys or a pad.
+  const bool shown = focusShown_;
+  focusFront();
+  focusShown_ = shown && !dialogs_.empty();
   changed.raise();
   if (closed.onResult) closed.onResult(index, closed.buttons[static_cast<std::size_t>(index)]);
   return true;
+}
+
+void DialogQueue::focusFront() {
+  focus_ = dialogs_.empty() ? 0 : dialogs_.front().dismissButton;
+  focusShown_ = false;
+}
+
+void DialogQueue::moveFocus(int step) {
+  if (dialogs_.empty()) return;
+  const int count = static_cast<int>(dialogs_.front().buttons.size());
+  focus_ = ((focus_ + step) % count + count) % count;
+  focusShown_ = true;
+  changed.raise();
 }
 
 bool DialogQueue::dismiss() {

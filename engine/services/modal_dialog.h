@@ -32,10 +32,13 @@ struct ModalDialog {
   std::uint64_t id = 0;  // assigned by the queue
 };
 
+class World;
+
 class DialogQueue : public System {
  public:
   /// Answers arriving through the world's input (timelines, the desktop's clicks) reach the
-  /// dialog on screen.
+  /// dialog on screen, and while one is open it takes the keys and pads from the UI's focus
+  /// navigation.
   explicit DialogQueue(World& world);
   ~DialogQueue() override;
   DialogQueue(const DialogQueue&) = delete;
@@ -57,13 +60,24 @@ class DialogQueue : public System {
   /// Closes every open dialog without answers (leaving a scene that owned them is not one).
   void clear() { dialogs_.clear(); }
 
+  /// The button that keys and pads act on: the dismiss button when a dialog comes up.
+  int focusedButton() const { return focus_; }
+  /// Moves the focus `step` buttons along the row, wrapping round, and shows it.
+  void moveFocus(int step);
+  /// Keys or a pad moved the focus on this dialog: the view rings the focused button.
+  bool focusShown() const { return focusShown_; }
+
   /// Raised after a dialog is queued or closed, for a view that redraws only on change.
   Event<> changed;
 
  private:
+  void focusFront();
+
   World& world_;
   std::deque<ModalDialog> dialogs_;
   std::uint64_t nextId_ = 1;
+  int focus_ = 0;
+  bool focusShown_ = false;
 };
 
 }  // namespace hp

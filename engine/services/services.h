@@ -26,6 +26,12 @@ class StoreRating {
   virtual void requestRating() = 0;
 };
 
+/// What comes with a score besides its number.
+struct ScoreNote {
+  /// Played with an assist (a slower game speed): shown as such on the board.
+  bool assisted = false;
+};
+
 class GameServices {
  public:
   virtual ~GameServices() = default;
@@ -36,6 +42,10 @@ class GameServices {
   virtual void showLeaderboard() = 0;
   /// Reports a score to the named board; fire and forget.
   virtual void reportScore(std::int64_t score, const std::string& board) = 0;
+  /// The same with a note; services that keep no notes report the plain score.
+  virtual void reportScore(std::int64_t score, const std::string& board, const ScoreNote& /*note*/) {
+    reportScore(score, board);
+  }
 };
 
 /// The world's services; the local desktop ones until the application installs others.

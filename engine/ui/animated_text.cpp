@@ -1,5 +1,6 @@
 #include "engine/ui/animated_text.h"
 
+#include "engine/core/comfort.h"
 #include "engine/core/time.h"
 
 namespace hp {
@@ -58,7 +59,8 @@ void AnimatedText::applyStep(float t) {
   const TextAnimationStep& s = steps[step_];
   t = clamp01(t);
   const float e = s.easeOut ? 1.0f - (1.0f - t) * (1.0f - t) : t;
-  setAnimatedScale(s.fromScale + (s.toScale - s.fromScale) * e);
+  // Growing and shrinking is motion; fading is not.
+  setAnimatedScale(1.0f + scaledMotion(s.fromScale + (s.toScale - s.fromScale) * e - 1.0f));
   setAnimatedAlpha(s.fromAlpha + (s.toAlpha - s.fromAlpha) * e);
 }
 

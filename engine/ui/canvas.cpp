@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/ui_event_system.h"
 
 namespace hp {
@@ -12,6 +13,8 @@ namespace hp {
 void Canvas::awake() {
   // A canvas is what makes the UI take the pointer, so it brings the event system with it.
   gameObject().world().get<UiEventSystem>();
+  // ...and keys and pads move through it as well.
+  gameObject().world().get<FocusNavigator>();
 }
 
 float Canvas::pixelScale() const {

@@ -22,6 +22,8 @@ class Canvas : public Component {
   float scaleFactor = 1.0f;
   /// Canvases with a higher order draw over (and take the pointer before) lower ones.
   int sortOrder = 0;
+  /// Its texts follow the player's text size setting; off for texts laid out to the pixel.
+  bool scalesText = true;
 
   void awake() override;
 

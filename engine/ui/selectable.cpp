@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event_system.h"
 
@@ -27,6 +28,9 @@ SelectionState Selectable::state() const {
   if (const auto* events = gameObject().world().find<UiEventSystem>()) {
     if (events->pressedObject() == &gameObject()) return SelectionState::Pressed;
     if (events->hoveredObject() == &gameObject()) return SelectionState::Highlighted;
+  }
+  if (const auto* focus = gameObject().world().find<FocusNavigator>()) {
+    if (focus->showing() && focus->focused() == &gameObject()) return SelectionState::Highlighted;
   }
   return SelectionState::Normal;
 }

@@ -25,6 +25,15 @@ class Selectable : public Component {
   /// The graphic tinted by the state; defaults to the first graphic on the same object.
   Ref<Graphic> targetGraphic;
 
+  // Keyboard and pad navigation (FocusNavigator).
+  /// Keys and pads can move the focus here; off for controls with keys of their own (the pause
+  /// button over a run) and the touch trick buttons.
+  bool navigable = true;
+  /// Takes the focus first when a panel comes up, instead of its top-left element.
+  bool focusFirst = false;
+  /// Pressed by the back action (Escape, a pad's east button): the panel's close or back button.
+  bool cancelsPanel = false;
+
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }
   /// Interactable, active and enabled, and no CanvasGroup above forbids it.

@@ -21,6 +21,9 @@ class Slider : public Selectable {
   SliderDirection direction = SliderDirection::LeftToRight;
   /// The pointer sets the value when pressed or dragged on the slider.
   bool draggable = true;
+  /// How far one press of a direction key moves the value; 0: one for whole numbers, otherwise
+  /// a tenth of the range.
+  float keyStep = 0.0f;
 
   float minValue() const { return min_; }
   float maxValue() const { return max_; }

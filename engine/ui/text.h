@@ -42,10 +42,15 @@ class Text : public Graphic {
   /// Distance between baselines, as a multiple of the font size.
   float lineSpacing = 1.2f;
 
+  /// The size drawn, in canvas units: fontSize times the player's text size setting, unless the
+  /// text's canvas keeps its texts as authored.
+  float displayFontSize() const;
+
   /// The lines as drawn at `pixelFontSize` inside `widthPixels` (measured with the world's
   /// font metrics).
   std::vector<std::string> layoutLines(float pixelFontSize, float widthPixels) const;
-  /// Width of the longest line and height of all lines, in canvas units, without wrapping.
+  /// Width of the longest line and height of all lines, in canvas units, without wrapping, at the
+  /// displayed size.
   Vec2 preferredSize() const;
 
  private:

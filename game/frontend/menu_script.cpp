@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/navigation.h"
 #include "engine/prefs/prefs.h"
 #include "game/frontend/xp_menu_world_manager.h"
 #include "game/menukit/aaa_menu.h"
@@ -105,8 +106,10 @@ bool MenuScript::clampIndex() {
 
 void MenuScript::SwitchCars() {
   if (isShown()) {
-    if (Input::getKeyDown(KeyCode::LeftArrow)) index -= 1;
-    if (Input::getKeyDown(KeyCode::RightArrow)) index += 1;
+    // Left and right as the player has them bound, on keys or a pad.
+    const NavigationActions& nav = gameObject().world().get<NavigationActions>();
+    if (nav.fired(NavCommand::Left)) index -= 1;
+    if (nav.fired(NavCommand::Right)) index += 1;
   }
   if (!clampIndex()) return;
   for (std::size_t i = 0; i < menuCars.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "engine/render/scene_render_settings.h"
 #include "engine/services/services.h"
 #include "engine/ui/ui_kit.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/xp_button_load_scene.h"
 #include "game/gameflow/game_over_feedbacks.h"
 #include "game/gameflow/ride_loop_sound.h"
@@ -52,7 +53,6 @@ void XPGameManager::awake() {
 void XPGameManager::start() {
   setRideLoopPlaying(scooterController, false);
   Debug::log("Game man started");
-  Time::setTimeScale(timeScale);
   StartGame();
   // A scene that opens on the game over still builds its place and resets the counters, then
   // ends the run at once; it is not started again under the game-over screen.
@@ -67,6 +67,8 @@ void XPGameManager::StartGame() {
   tricksThisGame = 0;
   coinsThisGame = 0;
   bestHeightGame = 0.0f;
+  assisted = false;
+  applyGameSpeed();
   setLevel();
   isPlaying = true;
   if (XPUIMan* hud = XPUIMan::instance.get()) {
@@ -123,13 +125,23 @@ void XPGameManager::TogglePause() {
   Debug::log("toggle pause");
   if (isPaused) {
     setRideLoopPlaying(scooterController, true);
-    Time::setTimeScale(timeScale);
+    // The speed may have been changed in the settings while paused.
+    applyGameSpeed();
     isPaused = false;
   } else {
     setRideLoopPlaying(scooterController, false);
     Time::setTimeScale(0.0f);
     isPaused = true;
   }
+}
+
+void XPGameManager::applyGameSpeed() {
+  gameSpeed = controls().timeScale();
+  if (gameSpeed < 1.0f) {
+    if (!assisted) Debug::log("Run assisted: game speed " + std::to_string(controls().gameSpeed()) + " %");
+    assisted = true;
+  }
+  Time::setTimeScale(runTimeScale());
 }
 
 void XPGameManager::EndGame() {
@@ -171,7 +183,8 @@ Routine XPGameManager::iGameOver() {
 }
 
 void XPGameManager::postGameCenter() {
-  Services::gameServices().reportScore(static_cast<std::int64_t>(score), "scoreboard");
+  // A slower run earns the same coins, and the board says it was assisted.
+  Services::gameServices().reportScore(static_cast<std::int64_t>(score), "scoreboard", ScoreNote{assisted});
 }
 
 bool XPGameManager::beginLeaving(const char* how) {

@@ -27,8 +27,12 @@ class XPGameManager : public Component {
   std::string defaultLevel{prefkeys::kFirstPlace};
   /// Used only for its looping ride sound `skateLoop`.
   Ref<ScooterController> scooterController;
-  /// Time scale of an unpaused run.
+  /// Time scale of an unpaused run, before the player's game speed.
   float timeScale = 1.0f;
+  /// The player's game speed (1 full, down to 0.5), taken at the start and at every resume.
+  float gameSpeed = 1.0f;
+  /// Some of this run went by at a reduced game speed: its score goes on the board as assisted.
+  bool assisted = false;
   std::int32_t score = 0;
   std::int32_t tricksThisGame = 0;
   std::int32_t coinsThisGame = 0;
@@ -64,6 +68,9 @@ class XPGameManager : public Component {
   bool runIsOver() const { return runOver_; }
   Routine iGameOver();
 
+  /// The time scale the run plays at: `timeScale` times the game speed.
+  float runTimeScale() const { return timeScale * gameSpeed; }
+
   /// Coins a run's score earns: one per `XPSettings::ScoreToCoinsDivide` points, at most 50.
   static std::int32_t coinsForScore(std::int32_t score);
   /// Start of the line logged when a run's coins are booked: "Run over: 4210 points, 28 coins".
@@ -81,6 +88,8 @@ class XPGameManager : public Component {
 
   bool runOver_ = false;
   bool leaving_ = false;
+  /// Takes the player's game speed and sets the run's time scale from it.
+  void applyGameSpeed();
 };
 
 }  // namespace hp

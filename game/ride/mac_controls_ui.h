@@ -1,6 +1,6 @@
 #pragma once
-// The desktop companion of the heads-up display: an indicator for the mouse modifier. (Escape,
-// which pauses and resumes on every build, is `RunKeys`'.)
+// The desktop companion of the heads-up display: an indicator for the grab modifier (the mouse
+// unless rebound). (The pause key, which pauses and resumes on every build, is `RunKeys`'.)
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 

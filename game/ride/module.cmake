@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_input engine_anim engine_tween engine_ui engine_physics engine_prefs engine_audio engine_feedback game_persistence game_gameflow game_effects game_frontend game_track game_menukit)
+set(HP_MODULE_DEPS engine_core engine_input engine_anim engine_tween engine_ui engine_physics engine_prefs engine_audio engine_feedback game_persistence game_gameflow game_effects game_frontend game_track game_menukit game_controls)

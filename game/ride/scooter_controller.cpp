@@ -50,7 +50,10 @@ void ScooterController::refreshTuning(const XPStats& r) {
 
 void ScooterController::update() {
   XPGameManager* game = XPGameManager::instance.get();
-  if (!game || !game->isPlaying) return;
+  if (!game || !game->isPlaying) {
+    toggles_.clear();
+    return;
+  }
   // A paused run stands still: a held trick earns nothing, nothing turns and nothing is counted.
   if (game->isPaused) return;
   const float dt = Time::deltaTime();
@@ -74,7 +77,11 @@ void ScooterController::update() {
 
   if (!inAir) keepUprightOnRamp();
 
-  if (touchedDown) failureTestsAtTouchdown(input, forgiving);
+  if (touchedDown) {
+    failureTestsAtTouchdown(input, forgiving);
+    // Whatever was toggled on stays with the jump it was on: the next one starts clean.
+    toggles_.clear();
+  }
   if (hasFallen && !forgiving) crash();
 
   prevWasInAir = inAir;
@@ -82,7 +89,13 @@ void ScooterController::update() {
 }
 
 TrickInputFrame ScooterController::gatherInput() {
-  TrickInputFrame input = readDesktopInput();
+  const ControlSettings& settings = controls();
+  if (settings.toggleTricks() != toggling_) {
+    toggling_ = settings.toggleTricks();
+    toggles_.clear();
+  }
+  if (toggling_) toggles_.update(settings);
+  TrickInputFrame input = hp::readTrickInput(toggling_ ? &toggles_ : nullptr);
   if (XPUIMan* hud = XPUIMan::instance.get()) input.button = hud->currentButtonDown;
   input.airborne = inAir;
   input.unlocked = [this](std::string_view name) {
@@ -101,7 +114,11 @@ TrickInputFrame ScooterController::gatherInput() {
 void ScooterController::readTrickInput(const TrickInputFrame& input) {
   const TrickChoice choice = chooseTrick(input);
   currentTrick = choice.trick;
-  if (choice.oneButton) startOneButtonTrick();
+  if (choice.oneButton) {
+    startOneButtonTrick();
+    // A toggled one-button trick is a tap: it plays on by itself.
+    toggles_.endDirection();
+  }
   applySpeedStep(choice.step);
 
   UpdateScore();

@@ -103,6 +103,9 @@ class ScooterController : public Component {
   std::int32_t jumpPoints() const;
   Routine playLandingEffect(std::string name, std::string landType);
 
+  /// What is toggled on, where tricks toggle.
+  const TrickToggles& trickToggles() const { return toggles_; }
+
   void start() override;
   void update() override;
 
@@ -123,6 +126,11 @@ class ScooterController : public Component {
   void crash();
   void play(const Ref<FeedbackPlayer>& feedback);
 
+  /// Hold or toggle, as the controls say; what the toggles hold is cleared on a change.
+  TrickToggles toggles_;
+  bool toggling_ = false;
+  /// The share of a frame's points not yet banked, at a reduced game speed.
+  float pointsCarry_ = 0;
   XPStats fallbackRecord_;
   bool warnedNoRecord_ = false;
   bool warnedNoUnlocks_ = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body.h"
+#include "game/controls/control_settings.h"
 #include "game/effects/xp_effects.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/gameflow/xp_cam_manager.h"
@@ -34,7 +36,20 @@ void ScooterController::UpdateScore() {
   const float riderPoints = riderRecord().scoreMultiplier * static_cast<float>(points);
   // An active boost from the gear shop adds its percent.
   const GearBoosts* boosts = gear.get();
-  scoreThisJump += boosts ? boosts->boosted(riderPoints) : static_cast<std::int32_t>(std::ceil(riderPoints));
+  const std::int32_t framePoints =
+      boosts ? boosts->boosted(riderPoints) : static_cast<std::int32_t>(std::ceil(riderPoints));
+  // A slower game has more frames to the same jump; each earns its share, so the jump scores (and
+  // earns) what it would at full speed.
+  const XPGameManager* game = XPGameManager::instance.get();
+  const float speed = game ? std::clamp(game->gameSpeed, 0.01f, 1.0f) : 1.0f;
+  if (speed >= 1.0f) {
+    scoreThisJump += framePoints;
+  } else {
+    pointsCarry_ += speed * static_cast<float>(framePoints);
+    const float whole = std::floor(pointsCarry_ + 1e-4f);
+    scoreThisJump += static_cast<std::int32_t>(whole);
+    pointsCarry_ -= whole;
+  }
   XPUIMan* hud = XPUIMan::instance.get();
   if (!hud) return;
   hud->UpdatePlusScore("+ " + std::to_string(jumpPoints()));
@@ -104,6 +119,7 @@ void ScooterController::touchdown(const XPStats& r) {
   }
 
   scoreThisJump = 0;
+  pointsCarry_ = 0;
   if (XPGameManager* game = XPGameManager::instance.get()) game->tricksThisGame += 1;
   tricksInRow = 0;
   if (tweenAnims) tweenAnims->TailWhipEnd();
@@ -120,7 +136,11 @@ Routine ScooterController::playLandingEffect(std::string name, std::string landT
   }
   isPlayingLandingEffect = true;
   if (landType == "normal") play(landinFeedback);
-  if (landType == "heightBump") play(landHeightBumpFeedback);
+  if (landType == "heightBump") {
+    play(landHeightBumpFeedback);
+    // A big landing is felt in the hands too.
+    controls().rumblePads({0.35f, 0.8f, 0.2f});
+  }
   if (!XPEffects::Instance || !scooterLandParticleLocation) {
     Debug::warning("ScooterController on " + gameObject().name() + ": no effect registry or landing spot; \"" + name +
                    "\" is not shown");
@@ -147,6 +167,7 @@ void ScooterController::failureTestsAtTouchdown(const TrickInputFrame& input, bo
 
 void ScooterController::crash() {
   play(crashFeedback);
+  controls().rumblePads({0.9f, 0.7f, 0.45f});
   const Vec3 position = man ? man->position() : transform().position();
   const Quat rotation = man ? man->rotation() : transform().rotation();
 

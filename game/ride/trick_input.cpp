@@ -1,6 +1,7 @@
 #include "game/ride/trick_input.h"
 
 #include "engine/input/input.h"
+#include "game/controls/control_hints.h"
 
 namespace hp {
 
@@ -44,28 +45,54 @@ bool trickHeldAtTouchdown(const TrickInputFrame& input) {
   return chooseTrick(air).trick != Trick::NONE;
 }
 
-DirectionKeys keysOf(TrickKey key) {
+RideAction actionOf(TrickKey key) {
   switch (key) {
-    case TrickKey::Up: return {KeyCode::W, KeyCode::UpArrow};
-    case TrickKey::Down: return {KeyCode::S, KeyCode::DownArrow};
-    case TrickKey::Left: return {KeyCode::A, KeyCode::LeftArrow};
-    case TrickKey::Right: return {KeyCode::D, KeyCode::RightArrow};
-    case TrickKey::None: return {};
+    case TrickKey::Up: return RideAction::TrickUp;
+    case TrickKey::Down: return RideAction::TrickDown;
+    case TrickKey::Left: return RideAction::TrickLeft;
+    case TrickKey::Right: return RideAction::TrickRight;
+    case TrickKey::None: break;
   }
-  return {};
+  return RideAction::Count;
 }
 
-TrickInputFrame readDesktopInput() {
-  const auto held = [](TrickKey key) {
-    const DirectionKeys keys = keysOf(key);
-    return Input::getKey(keys.letter) || Input::getKey(keys.arrow);
-  };
+void TrickToggles::update(const ControlSettings& controls) {
+  for (TrickKey key : {TrickKey::Up, TrickKey::Left, TrickKey::Down, TrickKey::Right}) {
+    if (!controls.pressed(actionOf(key))) continue;
+    direction_ = direction_ == key ? TrickKey::None : key;
+  }
+  if (controls.pressed(RideAction::Grab)) grab_ = !grab_;
+}
+
+void TrickToggles::clear() {
+  direction_ = TrickKey::None;
+  grab_ = false;
+}
+
+std::string trickKeysHint(const TrickRow& trick) {
+  if (!trick.chosenByInput()) return "";
+  const RideAction direction = actionOf(trick.key);
+  if (!trick.modifier) return actionHint(direction);
+  const bool pad = hintsForPad();
+  return firstBindingLabel(RideAction::Grab, pad) + " + " + firstBindingLabel(direction, pad);
+}
+
+TrickInputFrame readTrickInput(const TrickToggles* toggles) {
+  const ControlSettings& controls = hp::controls();
   TrickInputFrame in;
-  in.up = held(TrickKey::Up);
-  in.down = held(TrickKey::Down);
-  in.left = held(TrickKey::Left);
-  in.right = held(TrickKey::Right);
-  in.mouse = Input::getMouseButton(0);
+  if (toggles) {
+    in.up = toggles->direction() == TrickKey::Up;
+    in.down = toggles->direction() == TrickKey::Down;
+    in.left = toggles->direction() == TrickKey::Left;
+    in.right = toggles->direction() == TrickKey::Right;
+    in.mouse = toggles->grab();
+  } else {
+    in.up = controls.held(RideAction::TrickUp);
+    in.down = controls.held(RideAction::TrickDown);
+    in.left = controls.held(RideAction::TrickLeft);
+    in.right = controls.held(RideAction::TrickRight);
+    in.mouse = controls.held(RideAction::Grab);
+  }
   in.pointerOverUI = Input::isPointerOverUI();
   return in;
 }

@@ -6,18 +6,21 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/key_code.h"
+#include "game/controls/control_settings.h"
 #include "game/ride/trick.h"
 
 namespace hp {
 
 /// The input of one frame as the rider controller sees it.
 struct TrickInputFrame {
-  bool up = false;     // W or Up arrow held
-  bool down = false;   // S or Down arrow held
-  bool left = false;   // A or Left arrow held
-  bool right = false;  // D or Right arrow held
-  bool mouse = false;  // primary mouse button held
+  // The trick directions and the grab modifier, held (or toggled on) on any of their bindings:
+  // W or the up arrow, S or down, A or left, D or right, and the primary mouse button, unless
+  // the player bound them elsewhere.
+  bool up = false;
+  bool down = false;
+  bool left = false;
+  bool right = false;
+  bool mouse = false;
   bool pointerOverUI = false;
   /// The held on-screen trick button's name; "" when none.
   std::string button;
@@ -46,14 +49,35 @@ TrickChoice chooseTrick(const TrickInputFrame& input);
 /// landing fails, whichever way the trick is held; the one rule every control scheme reads.
 bool trickHeldAtTouchdown(const TrickInputFrame& input);
 
-/// The two keys of a direction: the letter first (W, A, S, D), then the arrow.
-struct DirectionKeys {
-  KeyCode letter = KeyCode::None;
-  KeyCode arrow = KeyCode::None;
-};
-DirectionKeys keysOf(TrickKey key);
+/// The riding action that asks for a direction.
+RideAction actionOf(TrickKey key);
 
-/// The keyboard, mouse and pointer part of the frame, read from the current world's input.
-TrickInputFrame readDesktopInput();
+/// Tricks for players who cannot hold a key: a press of a direction starts its trick and the
+/// next press of it ends it; a press of another direction switches to that one. The grab
+/// modifier toggles on its own. A toggled trick counts as held, at touchdown too.
+class TrickToggles {
+ public:
+  /// Takes this frame's presses.
+  void update(const ControlSettings& controls);
+  /// Everything off (a new jump, the run ended, the mode changed).
+  void clear();
+  /// The one-button trick plays on by itself once started: its direction goes off at once.
+  void endDirection() { direction_ = TrickKey::None; }
+
+  TrickKey direction() const { return direction_; }
+  bool grab() const { return grab_; }
+
+ private:
+  TrickKey direction_ = TrickKey::None;
+  bool grab_ = false;
+};
+
+/// The keys of a trick as hints show them, from the current bindings: "W / ↑", or "MOUSE + W" for
+/// a grab; once a pad is in use "D-PAD ↑" and "A + D-PAD ↑".
+std::string trickKeysHint(const TrickRow& trick);
+
+/// The directions, the grab modifier and the pointer of this frame, read from the current
+/// world's input through the player's bindings; from `toggles` instead when tricks toggle.
+TrickInputFrame readTrickInput(const TrickToggles* toggles);
 
 }  // namespace hp

@@ -275,13 +275,15 @@ void splineMoveMaf::DecreaseHeight() {
 }
 
 Routine splineMoveMaf::timeChange() {
-  Time::setTimeScale(0.3f);
+  // The slow motion is slower still when the player plays at a reduced speed.
+  const float speed = XPGameManager::instance ? XPGameManager::instance->gameSpeed : 1.0f;
+  Time::setTimeScale(0.3f * speed);
   Debug::log("time chage");
   co_await wait(0.19);
   Debug::log("time chage ended");
   float runScale = 1.0f;
   if (XPGameManager::instance) {
-    runScale = XPGameManager::instance->timeScale;
+    runScale = XPGameManager::instance->runTimeScale();
   } else {
     Debug::warning(gameObject().name() + ": no game manager; the time scale goes back to 1");
   }

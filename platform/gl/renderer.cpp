@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_registry.h"
 #include "engine/services/modal_dialog.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
@@ -124,6 +125,7 @@ DrawStats Renderer::render(World& world, int width, int height, bool fullResolut
   }
   ui_.begin(width, height, fullResolution);
   drawUi(world);
+  drawFocus(world);
   drawGui(world);
   drawDialog(world, width, height);
   ui_.end(stats);
@@ -150,7 +152,7 @@ void Renderer::drawUi(World& world) {
       }
     } else if (const Text* text = item.text()) {
       TextBlockStyle style;
-      style.pixelSize = text->fontSize * item.pixelsPerUnit.y;
+      style.pixelSize = text->displayFontSize() * item.pixelsPerUnit.y;
       style.lineSpacing = text->lineSpacing;
       style.alignment = text->alignment;
       style.bold = text->bold;
@@ -158,6 +160,34 @@ void Renderer::drawUi(World& world) {
       drawTextBlock(ui_, text->layoutLines(style.pixelSize, item.rect.width), item.rect, style);
     }
   }
+}
+
+void Renderer::focusRing(const Rect& around, float scale) {
+  // Shape, not only colour: a thick bright frame with a dark edge inside, readable on light and
+  // dark elements alike.
+  const float t = 4.0f * scale;
+  const float gap = 3.0f * scale;
+  const Rect r(around.x - gap - t, around.y - gap - t, around.width + 2 * (gap + t), around.height + 2 * (gap + t));
+  const Color bright = Color::fromRgb(0xffc83d);
+  const Color dark = Color(0.05f, 0.06f, 0.08f, 0.9f);
+  ui_.rect(Rect(r.x, r.y, r.width, t), bright);
+  ui_.rect(Rect(r.x, r.yMax() - t, r.width, t), bright);
+  ui_.rect(Rect(r.x, r.y + t, t, r.height - 2 * t), bright);
+  ui_.rect(Rect(r.xMax() - t, r.y + t, t, r.height - 2 * t), bright);
+  const float e = 1.5f * scale;
+  const Rect in(r.x + t, r.y + t, r.width - 2 * t, r.height - 2 * t);
+  ui_.rect(Rect(in.x, in.y, in.width, e), dark);
+  ui_.rect(Rect(in.x, in.yMax() - e, in.width, e), dark);
+  ui_.rect(Rect(in.x, in.y + e, e, in.height - 2 * e), dark);
+  ui_.rect(Rect(in.xMax() - e, in.y + e, e, in.height - 2 * e), dark);
+}
+
+void Renderer::drawFocus(World& world) {
+  const FocusNavigator* focus = world.find<FocusNavigator>();
+  if (!focus || !focus->showing()) return;
+  const DialogQueue* dialogs = world.find<DialogQueue>();
+  if (dialogs && dialogs->hasOpenDialog()) return;  // the dialog draws its own
+  focusRing(focus->focusRect(), std::max(1.0f, world.screen().dpiScale));
 }
 
 void Renderer::drawGui(World& world) {
@@ -196,6 +226,7 @@ void Renderer::drawDialog(World& world, int width, int height) {
                 {l.messageSize, 1.25f, TextAlignment::UpperCenter, false, Color::fromRgb(0x3a4456)});
   drawTextBlock(ui_, dialog->lines, l.table, {l.tableSize, 1.25f, TextAlignment::UpperLeft, false, ink});
   for (std::size_t i = 0; i < l.buttons.size(); ++i) {
+    if (dialogs->focusShown() && int(i) == dialogs->focusedButton()) focusRing(l.buttons[i], s);
     const bool primary = i == 0;  // the first choice is the one the dialog offers
     ui_.rect(l.buttons[i], primary ? Color::fromRgb(0x2f7de1) : Color::fromRgb(0xd5dbe3), 10 * s);
     drawTextBlock(ui_, {dialog->buttons[i]}, l.buttons[i],

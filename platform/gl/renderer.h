@@ -48,6 +48,9 @@ class Renderer {
  private:
   void drawUi(World& world);
   void drawGui(World& world);
+  /// The ring round the element keys and pads are on.
+  void drawFocus(World& world);
+  void focusRing(const Rect& around, float scale);
   void drawDialog(World& world, int width, int height);
 
   FontLibrary& fonts_;

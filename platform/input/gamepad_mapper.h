@@ -1,37 +1,37 @@
 #pragma once
-// A gamepad plays with the keyboard's actions: left stick and d-pad are the arrows, the south
-// button is the mouse modifier (the primary button), start is Escape. Its buttons are also keys
-// of their own (PadSouth, PadEast, PadStart, PadBack), so the panels can answer a pad as a pad:
-// start or south rides again once a run is over, east or back leaves. The mapper turns pad state
-// changes into the matching press and release calls, once per change.
+// A gamepad's state changes as the game's pad buttons: face, shoulder and menu buttons and the
+// d-pad pass straight through, the left stick leaning past a threshold holds StickUp ... StickRight
+// and each trigger pulled past one holds its trigger button. Each change is sent once, so stick
+// jitter is no stream of presses; a lean has to come back under a lower threshold to let go.
 #include <array>
 
 #include "engine/input/input.h"
 
 namespace hp::platform {
 
-enum class PadButton { South, East, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight };
-enum class PadAxis { LeftX, LeftY };
+enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
 
 class GamepadMapper {
  public:
-  /// Stick deflection (of 1) beyond which it counts as an arrow held.
-  static constexpr float kStickThreshold = 0.5f;
+  /// Stick or trigger travel (of 1) beyond which it counts as held...
+  static constexpr float kPressThreshold = 0.5f;
+  /// ...and below which it lets go again.
+  static constexpr float kReleaseThreshold = 0.35f;
 
   void button(PadButton button, bool down, InputSystem& input);
-  /// `value` in -1..1; +Y is down on the stick, as pads report it.
+  /// `value` in -1..1 for the stick (+Y is down, as pads report it), 0..1 for a trigger.
   void axis(PadAxis axis, float value, InputSystem& input);
   /// The pad went away: everything it held is released.
   void releaseAll(InputSystem& input);
 
- private:
-  enum Action { Up, Down, Left, Right, Modifier, Escape, South, East, Start, Back, ActionCount };
-  void sync(InputSystem& input);
+  bool held(PadButton button) const { return sent_[std::size_t(button)]; }
 
-  std::array<bool, 4> dpad_{};   // up, down, left, right
-  std::array<bool, 4> stick_{};  // up, down, left, right
-  bool south_ = false, east_ = false, start_ = false, back_ = false;
-  std::array<bool, ActionCount> sent_{};
+ private:
+  void set(PadButton button, bool down, InputSystem& input);
+  /// Held state of a stick or trigger direction after a new reading, with hysteresis.
+  bool lean(PadButton button, float amount) const;
+
+  std::array<bool, kPadButtonCount> sent_{};
 };
 
 }  // namespace hp::platform

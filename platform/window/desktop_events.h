@@ -2,15 +2,18 @@
 // The window's side of each frame: drains SDL's event queue. Closing the window ends the run, a
 // resize or F11 (fullscreen) updates the world's screen size, focus pauses and resumes the
 // application, an open in-game dialog takes the pointer's presses and Escape (hit-tested on the
-// layout it is drawn with), and everything else is the world's input.
+// layout it is drawn with) and the navigation keys and pad buttons (move along its buttons, press,
+// close), and everything else is the world's input.
 #include <cstdint>
 #include <memory>
 
 union SDL_Event;
 
 namespace hp {
+class DialogQueue;
+struct InputBinding;
 class World;
-}
+}  // namespace hp
 
 namespace hp::platform {
 
@@ -35,11 +38,13 @@ class DesktopEvents {
  private:
   void updateSurface();
   bool handleDialogEvent(const SDL_Event& event);
+  bool navigateDialog(DialogQueue& dialogs, const InputBinding& binding);
 
   Window& window_;
   World& world_;
   std::unique_ptr<SdlInput> input_;
   bool closed_ = false;
+  int dialogLean_[2] = {0, 0};
 };
 
 }  // namespace hp::platform

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/synth.h"
+#include "engine/core/comfort.h"
 #include "engine/core/world.h"
 #include "engine/render/camera_driver.h"
 #include "tests/support/world_fixture.h"
@@ -140,6 +142,49 @@ TEST_F(FeedbackPlayerTest, SoundAndShakeStepsReachTheMixerAndTheCamera) {
   player->play();
   EXPECT_EQ(world->get<AudioManager>().mixer().voiceCount(), 1u);
   EXPECT_TRUE(world->get<CameraDriver>().shaker().shaking());
+}
+
+TEST_F(FeedbackPlayerTest, ReducedMotionShrinksShakesPunchesAndFlashesAndNoneStopsThem) {
+  GameObject& icon = make("ItemImage");
+  Color tint = Color(0, 0, 0, 1);
+  auto& punch = player->add<ScalePunchFeedback>();
+  punch.target = Ref<Transform>(&icon.transform());
+  punch.duration = 0.5f;
+  auto& flash = player->add<ColorFlashFeedback>();
+  flash.withPrevious = true;
+  flash.flash = Color(1, 1, 1, 1);
+  flash.get = [&] { return tint; };
+  flash.set = [&](const Color& c) { tint = c; };
+  auto& shake = player->add<CameraShakeFeedback>();
+  shake.withPrevious = true;
+  shake.amplitude = 0.4f;
+  shake.duration = 0.5f;
+
+  struct Case {
+    float motion;
+    float flashShown;
+    bool shakes;
+  };
+  for (const Case c : {Case{1.0f, 1.0f, true}, Case{0.5f, 0.5f, true}, Case{0.0f, 0.0f, false}}) {
+    SCOPED_TRACE(c.motion);
+    world->get<ComfortSettings>().motion = c.motion;
+    world->get<CameraDriver>().shaker().stopAll();
+    player->play();
+    EXPECT_FLOAT_EQ(tint.r, c.flashShown);
+    EXPECT_EQ(world->get<CameraDriver>().shaker().shaking(), c.shakes);
+    float widest = 1;
+    for (int i = 0; i < 20; ++i) {
+      frame();
+      widest = std::max(widest, icon.transform().localScale().x);
+    }
+    if (c.motion == 0) {
+      EXPECT_EQ(widest, 1.0f) << "no motion: the scale stays still";
+    } else {
+      EXPECT_GT(widest, 1.0f);
+      EXPECT_LE(widest, 1.0f + 0.2f * c.motion + 1e-4f);
+    }
+    player->stop();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,6 +102,39 @@ TEST_F(LeaderboardTest, LeaderboardIsShownOnlyOnceInitialisedAndABoardNeedsAName
   ASSERT_TRUE(world->get<DialogQueue>().hasOpenDialog());
   EXPECT_EQ(world->get<DialogQueue>().current()->message, "No scores yet");
   EXPECT_TRUE(world->get<DialogQueue>().dismiss());
+}
+
+TEST_F(LeaderboardTest, AssistedScoresAreMarkedAndABoardFromBeforeTheMarkGainsIt) {
+  {
+    // A board as the game kept it before assists were marked.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE leaderboard (id INTEGER PRIMARY KEY, board TEXT NOT NULL, score INTEGER NOT "
+                           "NULL, reported_at TEXT NOT NULL);"
+                           "INSERT INTO leaderboard (board, score, reported_at) VALUES ('scoreboard', 500, 'then');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  LocalGameServices services(world->get<DialogQueue>(), path);
+  ASSERT_TRUE(services.store().persistent());
+  services.reportScore(900, "scoreboard", ScoreNote{true});
+  GameServices& asService = services;
+  asService.reportScore(700, "scoreboard");
+  const auto top = services.topScores("scoreboard");
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_TRUE(top[0].assisted);
+  EXPECT_FALSE(top[1].assisted);
+  EXPECT_FALSE(top[2].assisted) << "the old score counts as unassisted";
+  EXPECT_EQ(top[2].reportedAt, "then");
+
+  services.initialise();
+  services.showLeaderboard();
+  const ModalDialog* panel = world->get<DialogQueue>().current();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->lines[0].find("(assisted)"), std::string::npos) << panel->lines[0];
+  EXPECT_EQ(panel->lines[1].find("(assisted)"), std::string::npos) << panel->lines[1];
 }
 
 TEST_F(LeaderboardTest, FacadeReachesTheWorldsGameServices) {

@@ -234,7 +234,10 @@ TEST_F(LocalAdNetworkTest, KeysAndPadCloseAnAdOnceAllowedAndSkipAVideoBefore) {
   tap(KeyCode::Escape);
   EXPECT_NE(ads.showing(), nullptr) << "an interstitial cannot be skipped during its countdown";
   frames(60);
-  tap(KeyCode::PadSouth);
+  Input::pressPadButton(PadButton::South);
+  frame();
+  Input::releasePadButton(PadButton::South);
+  frame();
   EXPECT_EQ(ads.showing(), nullptr);
   EXPECT_EQ(journal.heard.back(), "complete Interstitial_Android Finished");
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "game/controls/control_settings.h"
 #include "tests/game/gameflow/game_scene_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -22,10 +23,17 @@ class RunKeysTest : public GameSceneTest {
     if (state == State::Over) manager().EndGame();
     frame();
   }
-  void tap(KeyCode key) {
-    Input::pressKey(key);
-    frame();
-    Input::releaseKey(key);
+  /// One press of a key or a pad button.
+  void tap(const InputBinding& binding) {
+    if (binding.isPad()) {
+      Input::pressPadButton(binding.padButton());
+      frame();
+      Input::releasePadButton(binding.padButton());
+    } else {
+      Input::pressKey(binding.keyCode());
+      frame();
+      Input::releaseKey(binding.keyCode());
+    }
     frame();
   }
 };
@@ -33,21 +41,30 @@ class RunKeysTest : public GameSceneTest {
 TEST_F(RunKeysTest, EachKeyDoesWhatItsPanelSays) {
   struct Case {
     State state;
-    KeyCode key;
+    InputBinding key;
     Outcome outcome;
   };
+  using B = InputBinding;
   const Case cases[] = {
-      {State::Playing, KeyCode::Escape, Outcome::Paused},   {State::Playing, KeyCode::PadStart, Outcome::Paused},
-      {State::Playing, KeyCode::R, Outcome::Nothing},       {State::Playing, KeyCode::M, Outcome::Nothing},
-      {State::Paused, KeyCode::Escape, Outcome::Resumed},   {State::Paused, KeyCode::PadStart, Outcome::Resumed},
-      {State::Paused, KeyCode::M, Outcome::Left},           {State::Paused, KeyCode::PadEast, Outcome::Left},
-      {State::Paused, KeyCode::R, Outcome::Nothing},        {State::Over, KeyCode::R, Outcome::RodeAgain},
-      {State::Over, KeyCode::PadStart, Outcome::RodeAgain}, {State::Over, KeyCode::PadSouth, Outcome::RodeAgain},
-      {State::Over, KeyCode::PadBack, Outcome::Left},       {State::Over, KeyCode::M, Outcome::Left},
-      {State::Over, KeyCode::Escape, Outcome::Nothing},
+      {State::Playing, B::key(KeyCode::Escape), Outcome::Paused},
+      {State::Playing, B::pad(PadButton::Start), Outcome::Paused},
+      {State::Playing, B::key(KeyCode::R), Outcome::Nothing},
+      {State::Playing, B::key(KeyCode::M), Outcome::Nothing},
+      {State::Playing, B::pad(PadButton::South), Outcome::Nothing},  // the grab, while riding
+      {State::Paused, B::key(KeyCode::Escape), Outcome::Resumed},
+      {State::Paused, B::pad(PadButton::Start), Outcome::Resumed},
+      {State::Paused, B::key(KeyCode::M), Outcome::Left},
+      {State::Paused, B::pad(PadButton::East), Outcome::Left},
+      {State::Paused, B::key(KeyCode::R), Outcome::Nothing},
+      {State::Over, B::key(KeyCode::R), Outcome::RodeAgain},
+      {State::Over, B::pad(PadButton::Start), Outcome::RodeAgain},
+      {State::Over, B::pad(PadButton::South), Outcome::RodeAgain},
+      {State::Over, B::pad(PadButton::Back), Outcome::Left},
+      {State::Over, B::key(KeyCode::M), Outcome::Left},
+      {State::Over, B::key(KeyCode::Escape), Outcome::Nothing},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(keyName(c.key)) + " in state " + std::to_string(int(c.state)));
+    SCOPED_TRACE(formatBinding(c.key) + " in state " + std::to_string(int(c.state)));
     world = std::make_unique<World>(1);
     world->get<ServicesSystem>().setGameServices(services);
     selectPlace("City");
@@ -92,6 +109,20 @@ TEST_F(RunKeysTest, RAndTheRestartButtonInOneFrameLeaveOnce) {
   frame();
   EXPECT_EQ(world->activeScene().name(), "Game");
   EXPECT_EQ(XPSettings::CurrentLevelToLoad, "Game");
+}
+
+TEST_F(RunKeysTest, ReboundKeysPauseAndLeaveAndTheOldOnesNoLonger) {
+  enter(State::Playing);
+  ControlSettings& keys = world->get<ControlSettings>();
+  ASSERT_TRUE(keys.bind(ActionGroup::Ride, int(RideAction::Pause), 0, InputBinding::key(KeyCode::P)).ok);
+  tap(InputBinding::key(KeyCode::Escape));
+  EXPECT_FALSE(manager().isPaused);
+  tap(InputBinding::key(KeyCode::P));
+  EXPECT_TRUE(manager().isPaused);
+  // Ride again acts only once a run is over, so it may share a key with the pause.
+  EXPECT_TRUE(keys.bind(ActionGroup::Ride, int(RideAction::Restart), 1, InputBinding::key(KeyCode::P)).ok);
+  EXPECT_FALSE(keys.bind(ActionGroup::Ride, int(RideAction::MainMenu), 1, InputBinding::key(KeyCode::P)).ok)
+      << "main menu acts on the pause panel too";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
+#include "game/controls/control_settings.h"
 #include "game/gameflow/xp_game_events.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/persistence/aaa_settings.h"
@@ -94,7 +95,7 @@ class TutorialTest : public WorldTest {
 TEST_F(TutorialTest, TheFirstFrameShowsTheInstructionAndProtectsTheRider) {
   EXPECT_TRUE(tutorial->info->gameObject().activeSelf());
   EXPECT_TRUE(tutorial->infoToo->gameObject().activeSelf());
-  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W to flip your player.");
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W / \u2191 to flip your player.");
   EXPECT_TRUE(rider->cantDieCheatMode);
   EXPECT_TRUE(highlight->isPlaying());
   EXPECT_TRUE(tutorial->runTutorial);
@@ -142,11 +143,16 @@ TEST_F(TutorialTest, VerdictsAreGreenOrRed) {
   EXPECT_NE(tutorial->goodColor, tutorial->wrongColor);
 }
 
-TEST_F(TutorialTest, TheInstructionNamesTheControlsInTheHands) {
-  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W to flip your player.");
-  Input::system().setGamepadCount(1);
+TEST_F(TutorialTest, TheInstructionNamesTheControlsInTheHandsAsTheyAreBound) {
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold W / \u2191 to flip your player.");
+  ASSERT_TRUE(world->get<ControlSettings>()
+                  .bind(ActionGroup::Ride, int(RideAction::TrickUp), 0, InputBinding::key(KeyCode::K))
+                  .ok);
   frame();
-  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold Up on the stick or d-pad to flip your player.");
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold K / \u2191 to flip your player.");
+  Input::system().padConnected(PadStyle::Xbox, "Test pad");
+  frame();
+  EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold D-PAD \u2191 to flip your player.");
   game->isMobile = true;
   frame();
   EXPECT_EQ(tutorial->info->text(), "TUTORIAL: Hold the Flip button on the right to flip your player.");

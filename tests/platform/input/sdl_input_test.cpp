@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/input/sdl_keys.h"
 #include "tests/support/world_fixture.h"
 
@@ -41,7 +43,13 @@ TEST(SdlInputCoordinates, WindowPointsBecomeBottomLeftPixels) {
 class SdlInputTest : public test::WorldTest {
  protected:
   InputSystem& input() { return world->get<InputSystem>(); }
-  SdlInput sdl;
+  // Gone before the world, whose input it hands its rumble to.
+  std::unique_ptr<SdlInput> owned = std::make_unique<SdlInput>(world->get<InputSystem>());
+  SdlInput& sdl = *owned;
+  void TearDown() override {
+    owned.reset();
+    WorldTest::TearDown();
+  }
   SurfaceSize surface{1280, 720, 1.0f};
   static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
     SDL_Event e{};

@@ -1,0 +1,199 @@
+// The game scene through the player's controls: hints that name the current keys, a slower game,
+// a pad's pause, and keys and pads reaching every button of every panel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/focus_navigator.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_kit.h"
+#include "game/controls/control_settings.h"
+#include "game/gameflow/xp_game_manager.h"
+#include "game/persistence/preference_keys.h"
+#include "game/ride/scooter_controller.h"
+#include "game/ride/trick.h"
+#include "tests/content/scenes/scenes_fixture.h"
+
+namespace hp::test {
+namespace {
+
+using B = InputBinding;
+
+class ControlsInTheGame : public GameScenesTest {
+ protected:
+  XPGameManager& enterGame() {
+    for (const TrickRow& trick : trickTable()) {
+      if (!trick.unlockKey.empty()) Prefs::setInt(prefkeys::menuKitKey(trick.unlockKey), 1);
+    }
+    registerScenes();
+    EXPECT_TRUE(world->sceneManager().loadSceneImmediately("BuildLevel1"));
+    frames(2);
+    return *XPGameManager::instance;
+  }
+  GameObject* object(const std::string& name) { return world->findObject(name, true); }
+  std::string textsOf(const std::string& name) {
+    std::string all;
+    if (GameObject* root = object(name)) {
+      for (Text* text : root->getComponentsInChildren<Text>(true)) all += text->text() + "|";
+    }
+    return all;
+  }
+  ControlSettings& controls() { return world->get<ControlSettings>(); }
+  void tapKey(KeyCode key) {
+    Input::pressKey(key);
+    frame();
+    Input::releaseKey(key);
+    frame();
+  }
+  void tapPad(PadButton button) {
+    Input::pressPadButton(button);
+    frame();
+    Input::releasePadButton(button);
+    frame();
+  }
+  std::string focused() {
+    GameObject* f = world->get<FocusNavigator>().focused();
+    return f ? f->name() : "-";
+  }
+};
+
+TEST_F(ControlsInTheGame, EveryHintNamesTheCurrentBindingOfKeysOrPad) {
+  enterGame();
+  const std::string flipLine = "TUTORIAL: Hold W / \u2191 to flip your player.";
+  EXPECT_EQ(object("TutorialInfo")->getComponent<Text>()->text(), flipLine);
+  EXPECT_NE(textsOf("Hint_ROTATE_VERTICAL").find("W / \u2191"), std::string::npos);
+
+  ASSERT_TRUE(controls().bind(ActionGroup::Ride, int(RideAction::TrickUp), 0, B::key(KeyCode::K)).ok);
+  ASSERT_TRUE(controls().bind(ActionGroup::Ride, int(RideAction::Grab), 0, B::key(KeyCode::Space)).ok);
+  ASSERT_TRUE(controls().bind(ActionGroup::Ride, int(RideAction::Restart), 0, B::key(KeyCode::T)).ok);
+  frame();
+  EXPECT_NE(textsOf("Hint_ROTATE_VERTICAL").find("K / \u2191"), std::string::npos) << textsOf("Hint_ROTATE_VERTICAL");
+  XPGameManager::instance->TogglePause();
+  UiKit::show("Win", "WinMenu");
+  frames(2);
+  EXPECT_NE(textsOf("PauseKey_ROTATE_VERTICAL").find("K / \u2191"), std::string::npos);
+  EXPECT_NE(textsOf("Hint_NO_FOOTER").find("SPACE + K"), std::string::npos) << textsOf("Hint_NO_FOOTER");
+  EXPECT_NE(textsOf("PauseKey_Restart").find("T|"), std::string::npos) << textsOf("PauseKey_Restart");
+  EXPECT_NE(textsOf("RestartHint").find("T: ride again    M: main menu"), std::string::npos) << textsOf("RestartHint");
+  EXPECT_EQ(object("TutorialInfo")->getComponent<Text>()->text(), "TUTORIAL: Hold K / \u2191 to flip your player.");
+  EXPECT_NE(textsOf("LeftButtonInfo").find("Hold SPACE for grabs"), std::string::npos) << textsOf("LeftButtonInfo");
+
+  // Picking up a pad: the hints speak its buttons.
+  world->get<InputSystem>().padConnected(PadStyle::PlayStation, "Test pad");
+  frames(2);
+  EXPECT_NE(textsOf("Hint_ROTATE_VERTICAL").find("D-PAD \u2191"), std::string::npos);
+  EXPECT_NE(textsOf("Hint_NO_FOOTER").find("\u2715 + D-PAD \u2191"), std::string::npos) << textsOf("Hint_NO_FOOTER");
+  EXPECT_NE(textsOf("Hint_Pause").find("OPTIONS"), std::string::npos);
+  tapKey(KeyCode::F1);  // back at the keyboard
+  EXPECT_NE(textsOf("Hint_Pause").find("ESC"), std::string::npos);
+}
+
+TEST_F(ControlsInTheGame, AtHalfSpeedAJumpTakesTwiceTheFramesAndTheRunIsMarkedAssisted) {
+  const auto airFrames = [this](int speed) {
+    world = std::make_unique<World>(3);
+    resetProcessStatics();
+    Prefs::setInt("AAA_Tutorial", 0);
+    Prefs::setInt(ControlKeys::kGameSpeed, speed);
+    XPGameManager& game = enterGame();
+    const ScooterController& rider = *game.scooterController;
+    int frames = 0;
+    for (int i = 0; i < 60 * 20 && !rider.inAir; ++i) frame();
+    for (; rider.inAir && frames < 60 * 20; ++frames) frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), float(speed) / 100.0f);
+    EXPECT_EQ(game.assisted, speed < 100);
+    return frames;
+  };
+  const int full = airFrames(100);
+  const int half = airFrames(50);
+  ASSERT_GT(full, 10);
+  // Half the time per frame: twice the frames, give or take what the track's finer steps change
+  // in where the reversal's ease is sampled.
+  EXPECT_NEAR(half, 2 * full, 0.06 * 2 * full);
+
+  XPGameManager::instance->score = 1500;
+  XPGameManager::instance->EndGame();
+  EXPECT_TRUE(log.contains("Game services: reported 1500 (assisted)"));
+  EXPECT_TRUE(log.contains("Run over: 1500 points, 10 coins")) << "an assisted run earns the same coins";
+}
+
+TEST_F(ControlsInTheGame, APadsStartPausesAndResumesAndAReboundPauseKeyToo) {
+  XPGameManager& game = enterGame();
+  tapPad(PadButton::Start);
+  EXPECT_TRUE(game.isPaused);
+  tapPad(PadButton::Start);
+  EXPECT_FALSE(game.isPaused);
+  ASSERT_TRUE(controls().bind(ActionGroup::Ride, int(RideAction::Pause), 0, B::key(KeyCode::P)).ok);
+  tapKey(KeyCode::Escape);
+  EXPECT_FALSE(game.isPaused) << "Escape is free now";
+  tapKey(KeyCode::P);
+  EXPECT_TRUE(game.isPaused);
+  tapKey(KeyCode::P);
+  EXPECT_FALSE(game.isPaused);
+}
+
+TEST_F(ControlsInTheGame, KeysAndAPadReachEveryButtonOfEveryPanel) {
+  struct Panel {
+    const char* name;
+    std::function<void(XPGameManager&)> open;
+    std::set<std::string> buttons;
+    const char* first;
+  };
+  const Panel panels[] = {
+      {"pause",
+       [](XPGameManager& game) { game.TogglePause(); },
+       {"ResumeButton", "PauseMainMenuButton"},
+       "ResumeButton"},
+      {"game over",
+       [this](XPGameManager& game) {
+         game.EndGame();
+         frames(3 * 60 + 30);
+       },
+       {"RestartButton", "MainMenuButton"},
+       "RestartButton"},
+  };
+  for (const Panel& panel : panels) {
+    for (bool pad : {false, true}) {
+      SCOPED_TRACE(std::string(panel.name) + (pad ? " with a pad" : " with keys"));
+      world = std::make_unique<World>(3);
+      resetProcessStatics();
+      Prefs::setInt("AAA_Tutorial", 0);
+      XPGameManager& game = enterGame();
+      frame();
+      EXPECT_EQ(world->get<FocusNavigator>().candidates().size(), 0u) << "nothing to focus over the ride";
+      panel.open(game);
+      frames(2);
+      std::set<std::string> reached;
+      const auto step = [&](KeyCode key, PadButton button) {
+        pad ? tapPad(button) : tapKey(key);
+        reached.insert(focused());
+      };
+      step(KeyCode::DownArrow, PadButton::DpadDown);
+      EXPECT_EQ(focused(), panel.first);
+      for (int i = 0; i < 3; ++i) step(KeyCode::RightArrow, PadButton::StickRight);
+      for (int i = 0; i < 3; ++i) step(KeyCode::LeftArrow, PadButton::DpadLeft);
+      EXPECT_EQ(reached, panel.buttons);
+      EXPECT_TRUE(world->get<FocusNavigator>().showing());
+    }
+  }
+}
+
+TEST_F(ControlsInTheGame, PressingTheFocusedButtonDoesWhatAClickDoes) {
+  XPGameManager& game = enterGame();
+  game.TogglePause();
+  frames(2);
+  tapPad(PadButton::DpadDown);
+  ASSERT_EQ(focused(), "ResumeButton");
+  tapPad(PadButton::South);
+  EXPECT_FALSE(game.isPaused);
+}
+
+}  // namespace
+}  // namespace hp::test

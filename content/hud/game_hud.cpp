@@ -2,6 +2,7 @@
 
 #include "content/hud/boost_bar.h"
 #include "content/hud/controls_panel.h"
+#include "content/hud/controls_screen.h"
 #include "content/hud/game_over_panel.h"
 #include "content/hud/pause_panel.h"
 #include "content/hud/run_lines.h"
@@ -88,6 +89,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
   out.winMenu = gameOver.winMenu;
 
   buildPausePanel(scene, root);
+  buildControlsScreen(scene, root);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/binding_hint.h"
+#include "content/hud/controls_screen.h"
 #include "content/hud/hud_behaviours.h"
 #include "content/hud/trick_controls.h"
 #include "content/hud/ui_pieces.h"
@@ -58,12 +59,16 @@ GameObject& buildPausePanel(Scene& scene, Transform& root) {
   // The card ends a margin below the buttons.
   card.getComponent<RectTransform>()->sizeDelta.y = keyY + 160 + 26 + 64 + 26;
 
-  button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -26}, {220, 64}, "RESUME", colors::kButton,
+  button(scene, "ResumeButton", card.transform(), {0.5f, 1}, {0.5f, 1}, {-196, -26}, {184, 64}, "RESUME",
+         colors::kButton,
          [] {
            if (XPGameManager* game = XPGameManager::instance.get()) game->TogglePause();
          })
       .focusFirst = true;
-  button(scene, "PauseMainMenuButton", card.transform(), {0.5f, 1}, {0, 1}, {10, -26}, {220, 64}, "MAIN MENU",
+  // The keys, the pad, hold or toggle, speed, motion and text size, changed without leaving.
+  button(scene, "PauseControlsButton", card.transform(), {0.5f, 1}, {0.5f, 1}, {0, -26}, {184, 64}, "CONTROLS",
+         colors::kButtonAlt, [] { openControlsScreen(); });
+  button(scene, "PauseMainMenuButton", card.transform(), {0.5f, 1}, {0.5f, 1}, {196, -26}, {184, 64}, "MAIN MENU",
          colors::kButtonAlt, [] {
            if (XPGameManager* game = XPGameManager::instance.get()) game->MainMenu();
          });

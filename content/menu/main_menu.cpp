@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/hud/controls_screen.h"
 #include "content/menu/gear_panel.h"
 #include "content/menu/menu_catalogue.h"
 #include "content/menu/menu_dialogs.h"
@@ -349,6 +350,8 @@ MainMenuParts buildMainMenu(Scene& scene) {
   buildPlaceStep(scene, parts, root);
   buildSidePanels(scene, parts, root);
   buildBalance(scene, root);
+  // Over everything else of the menu, opened from the settings.
+  buildControlsScreen(scene, root);
   buildKeys(scene, parts);
   return parts;
 }

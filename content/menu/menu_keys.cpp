@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/menu_button_controller.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_screen.h"
@@ -50,6 +51,7 @@ bool MenuKeys::claimsKeys() const {
 }
 
 void MenuKeys::update() {
+  if (controls().screenOpen()) return;  // the controls screen is taking the keys
   const FocusNavigator& focus = gameObject().world().get<FocusNavigator>();
   // What the focus pressed this frame is done; the same press must not act twice.
   if (focus.actedThisFrame()) return;

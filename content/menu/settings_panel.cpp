@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/hud/controls_screen.h"
 #include "content/menu/main_menu.h"
 #include "content/menu/menu_dialogs.h"
 #include "content/menu/menu_ui.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/xp_menu_world_manager.h"
 #include "game/menukit/aaa_menu_manager.h"
 #include "game/menukit/aaa_menu_settings_item.h"
@@ -409,6 +411,44 @@ SettingsPanel& buildSettingsPanel(Scene& scene, MainMenuParts& parts, Transform&
   parts.settingsBody = &settings.section("GAME");
   settings.addSetting("TutorialSetting", "TUTORIAL NEXT RUN", SettingsEnum::TUTORIAL,
                       {SettingQuestion::When::SwitchingOn, "TUTORIAL", "Ride the tutorial again next run?"});
+
+  // Controls and comfort: hold or toggle, the speed of the game, motion, text size and rumble,
+  // and the screen where every key and pad button is rebound.
+  settings.section("CONTROLS");
+  settings.addButton("ControlsKeysButton", "KEYS AND PAD BUTTONS", "CHANGE", [] { openControlsScreen(); });
+  settings.addSwitch(
+      "ToggleTricksSetting", "TOGGLE TRICKS (NO HOLDING)", [] { return controls().toggleTricks(); },
+      [](bool on) { controls().setToggleTricks(on); });
+  settings.addChoice(
+      "GameSpeed", "GAME SPEED", [] { return std::to_string(controls().gameSpeed()) + " %"; },
+      [](int step) { controls().setGameSpeed(controls().gameSpeed() + 10 * step); });
+  settings.addChoice(
+      "Motion", "SHAKE, FLASHES, PUNCHES",
+      [] {
+        const int m = controls().motion();
+        return std::string(m >= ControlSettings::kMotionFull  ? "FULL"
+                           : m <= ControlSettings::kMotionOff ? "OFF"
+                                                              : "REDUCED");
+      },
+      [](int step) {
+        const int levels[] = {ControlSettings::kMotionOff, ControlSettings::kMotionReduced,
+                              ControlSettings::kMotionFull};
+        int at = 2;
+        for (int i = 0; i < 3; ++i) {
+          if (levels[i] == controls().motion()) at = i;
+        }
+        controls().setMotion(levels[((at + step) % 3 + 3) % 3]);
+      });
+  settings.addChoice(
+      "TextSize", "TEXT SIZE", [] { return std::to_string(controls().textSize()) + " %"; },
+      [](int step) {
+        const int next = controls().textSize() + 10 * step;
+        controls().setTextSize(next > ControlSettings::kMaxTextSize   ? ControlSettings::kMinTextSize
+                               : next < ControlSettings::kMinTextSize ? ControlSettings::kMaxTextSize
+                                                                      : next);
+      });
+  settings.addSwitch(
+      "RumbleSetting", "PAD RUMBLE", [] { return controls().rumble(); }, [](bool on) { controls().setRumble(on); });
 
   settings.section("PRIVACY");
   settings.addSetting("NotificationsSetting", "NOTIFICATIONS", SettingsEnum::NOTIFICATIONS);

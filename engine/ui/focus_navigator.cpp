@@ -70,6 +70,8 @@ bool FocusNavigator::blocked() const {
 
 bool FocusNavigator::reachable(const Selectable& selectable) const {
   if (!selectable.navigable || !selectable.isInteractableNow()) return false;
+  // A slider the pointer cannot drag is a gauge, not a control.
+  if (const auto* slider = dynamic_cast<const Slider*>(&selectable); slider && !slider->draggable) return false;
   const UiLayout layout = computeUiLayout(selectable.gameObject());
   if (!layout.inCanvas || layout.rect.width <= 0 || layout.rect.height <= 0) return false;
   const Vec2 centre = layout.rect.center();

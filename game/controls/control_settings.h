@@ -116,6 +116,11 @@ class ControlSettings : public System {
   /// True while the settings come from a replay rather than the save.
   bool replaying() const { return replaying_; }
 
+  /// The controls screen is up: it takes the keys, the run's own keys (pause, ride again, main
+  /// menu) and a menu's keys wait.
+  bool screenOpen() const { return screenOpen_; }
+  void setScreenOpen(bool open) { screenOpen_ = open; }
+
   /// Raised after any change, stored or replayed.
   Event<> changed;
 
@@ -141,6 +146,7 @@ class ControlSettings : public System {
   int textSize_ = kMinTextSize;
   bool rumble_ = true;
   bool replaying_ = false;
+  bool screenOpen_ = false;
 };
 
 /// The current world's controls.

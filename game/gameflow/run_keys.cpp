@@ -9,6 +9,7 @@ void RunKeys::update() {
   XPGameManager* game = XPGameManager::instance.get();
   if (!game) return;
   const ControlSettings& keys = controls();
+  if (keys.screenOpen()) return;  // the controls screen is taking the keys
   if (game->isPaused) {
     if (keys.pressed(RideAction::Pause)) {
       game->TogglePause();

@@ -20,12 +20,14 @@
 namespace hp::platform {
 
 namespace {
-// Latin-1 plus the punctuation and symbols game texts use.
+// Latin-1 plus the punctuation and symbols game texts use, and the marks pads print on their
+// buttons (minus, square, triangle, circle, cross) that hints name them by.
 struct Range {
   char32_t first, last;
 };
-constexpr Range kRanges[] = {{32, 126},        {160, 255},       {0x2010, 0x2027}, {0x20ac, 0x20ac},
-                             {0x2605, 0x2606}, {0x2190, 0x2193}, {0xfffd, 0xfffd}};
+constexpr Range kRanges[] = {{32, 126},        {160, 255},       {0x2010, 0x2027}, {0x20ac, 0x20ac}, {0x2605, 0x2606},
+                             {0x2190, 0x2193}, {0x2212, 0x2212}, {0x25a1, 0x25a1}, {0x25b3, 0x25b3}, {0x25b8, 0x25b8},
+                             {0x25cb, 0x25cb}, {0x2715, 0x2715}, {0xfffd, 0xfffd}};
 std::atomic<std::uint64_t> nextAtlasId{1};
 
 int wholeSize(float pixelSize) { return std::clamp(int(std::lround(pixelSize)), 1, 256); }

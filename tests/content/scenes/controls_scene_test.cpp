@@ -6,12 +6,16 @@
 #include <set>
 #include <string>
 
+#include "content/hud/controls_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/focus_navigator.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_kit.h"
@@ -149,7 +153,7 @@ TEST_F(ControlsInTheGame, KeysAndAPadReachEveryButtonOfEveryPanel) {
   const Panel panels[] = {
       {"pause",
        [](XPGameManager& game) { game.TogglePause(); },
-       {"ResumeButton", "PauseMainMenuButton"},
+       {"ResumeButton", "PauseControlsButton", "PauseMainMenuButton"},
        "ResumeButton"},
       {"game over",
        [this](XPGameManager& game) {
@@ -193,6 +197,113 @@ TEST_F(ControlsInTheGame, PressingTheFocusedButtonDoesWhatAClickDoes) {
   ASSERT_EQ(focused(), "ResumeButton");
   tapPad(PadButton::South);
   EXPECT_FALSE(game.isPaused);
+}
+
+TEST_F(ControlsInTheGame, TheControlsScreenRebindsByPressRefusesDuplicatesAndClears) {
+  XPGameManager& game = enterGame();
+  game.TogglePause();
+  frames(2);
+  ASSERT_TRUE(world->get<UiEventSystem>().click("PauseControlsButton"));
+  frame();
+  const auto message = [this] { return object("ControlsMessage")->getComponent<Text>()->text(); };
+  const auto slot = [this](const std::string& name) { return textsOf(name); };
+
+  // A slot, then the new key: the flip moves from W to K.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_TRICK_UP_1"));
+  frame();
+  EXPECT_NE(slot("ControlsSlot_TRICK_UP_1").find("press a key"), std::string::npos);
+  tapKey(KeyCode::K);
+  EXPECT_EQ(controls().ride().bindings(int(RideAction::TrickUp))[0], B::key(KeyCode::K));
+  EXPECT_NE(slot("ControlsSlot_TRICK_UP_1").find("K|"), std::string::npos) << slot("ControlsSlot_TRICK_UP_1");
+
+  // A key another riding action holds: refused, and said why.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_GRAB_2"));
+  frame();
+  tapKey(KeyCode::A);
+  EXPECT_EQ(message(), "A is already Trick left; choose another");
+  EXPECT_EQ(controls().ride().bindings(int(RideAction::Grab))[1], B::key(KeyCode::LeftShift));
+
+  // Escape while waiting is a key like any other: the screen neither closes nor resumes.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_MAIN_MENU_2"));
+  frame();
+  tapKey(KeyCode::Escape);
+  EXPECT_TRUE(game.isPaused);
+  EXPECT_TRUE(object("ControlsLayer")->activeSelf());
+  EXPECT_EQ(message(), "ESC is already Pause; choose another") << "pause and main menu both act while paused";
+
+  // Backspace clears a second key; the last one stays.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_TRICK_UP_2"));
+  frame();
+  tapKey(KeyCode::Backspace);
+  EXPECT_TRUE(controls().ride().bindings(int(RideAction::TrickUp))[1].empty());
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_TRICK_UP_1"));
+  frame();
+  tapKey(KeyCode::Backspace);
+  EXPECT_EQ(message(), "Trick up needs at least one key");
+
+  // A mouse click on another action's slot is never taken for a binding; nor is waiting.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_PAUSE_2"));
+  frames(int(content::ControlsScreen::kCaptureSeconds * 60) + 5);
+  EXPECT_EQ(message(), "No key came; unchanged");
+  EXPECT_TRUE(controls().ride().bindings(int(RideAction::Pause))[1].empty());
+
+  // The pad tab takes pad buttons.
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsPadTab"));
+  ASSERT_TRUE(world->get<UiEventSystem>().click("ControlsSlot_RESTART_1"));
+  frame();
+  tapPad(PadButton::West);
+  EXPECT_EQ(controls().ride().bindings(int(RideAction::Restart))[2], B::pad(PadButton::West));
+
+  // Back with the pad's east closes the screen; the run stays paused.
+  tapPad(PadButton::East);
+  EXPECT_FALSE(object("ControlsLayer")->activeSelf());
+  EXPECT_TRUE(game.isPaused);
+  EXPECT_EQ(Prefs::getString("Controls.Bind.TRICK_UP"), "key:K - pad:DpadUp pad:StickUp");
+}
+
+TEST_F(ControlsInTheGame, KeysAndAPadReachEveryControlOfTheControlsScreen) {
+  XPGameManager& game = enterGame();
+  game.TogglePause();
+  frames(2);
+  ASSERT_TRUE(world->get<UiEventSystem>().click("PauseControlsButton"));
+  frame();
+  FocusNavigator& focus = world->get<FocusNavigator>();
+  const std::vector<Selectable*> among = focus.candidates();
+  ASSERT_GT(among.size(), 30u);
+  for (Selectable* s : among) {
+    EXPECT_NE(s->gameObject().name().rfind("Controls", 0), std::string::npos)
+        << s->gameObject().name() << ": nothing under the screen takes the focus";
+  }
+
+  // Every control is reached from the first by the moves the arrows and the d-pad make.
+  tapKey(KeyCode::DownArrow);
+  ASSERT_EQ(focused(), "ControlsBackButton") << "the screen's focus starts on BACK";
+  std::set<Selectable*> reached{among.front()};
+  std::vector<Selectable*> frontier{among.front()};
+  for (Selectable* s : among) {
+    if (s->gameObject().name() == "ControlsBackButton") frontier = {s}, reached = {s};
+  }
+  while (!frontier.empty()) {
+    Selectable* at = frontier.back();
+    frontier.pop_back();
+    for (NavCommand d : {NavCommand::Up, NavCommand::Down, NavCommand::Left, NavCommand::Right}) {
+      Selectable* next = focus.neighbour(*at, d, among);
+      if (next && reached.insert(next).second) frontier.push_back(next);
+    }
+  }
+  for (Selectable* s : among) EXPECT_TRUE(reached.count(s)) << s->gameObject().name() << " cannot be reached";
+
+  // And the keys and the pad do move that way.
+  Selectable* back = nullptr;
+  for (Selectable* s : among) {
+    if (s->gameObject().name() == "ControlsBackButton") back = s;
+  }
+  ASSERT_NE(back, nullptr);
+  const std::string upFromBack = focus.neighbour(*back, NavCommand::Up, among)->gameObject().name();
+  tapPad(PadButton::DpadUp);
+  EXPECT_EQ(focused(), upFromBack);
+  tapKey(KeyCode::DownArrow);
+  EXPECT_EQ(focused(), "ControlsBackButton");
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ GameObject& desktopPanel(Scene& scene, Transform& root, const std::vector<const 
   rows.panel = desktop.getComponent<RectTransform>();
   rows.panelTop = 44;
   rows.panelBottom = 10;
-  const KeyRowLook look;
+  KeyRowLook look;
+  look.growsWithText = true;
   for (const TrickRow* trick : tricks) {
     hints.push_back(&keyRow(
         scene, stack.transform(), "Hint_" + std::string(trick->identifier), {0, 0}, look,

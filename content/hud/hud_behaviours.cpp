@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/comfort.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/image.h"
@@ -12,15 +13,28 @@
 
 namespace hp::content {
 
+namespace {
+float textScale() { return std::max(1.0f, comfort().textScale); }
+}  // namespace
+
 void VerticalStack::lateUpdate() {
   float y = 0;
+  const float step = spacing * textScale();
   for (Transform* child : transform().children()) {
     GameObject& row = child->gameObject();
     if (!row.activeSelf()) continue;
     if (auto* rect = row.getComponent<RectTransform>()) rect->anchoredPosition.y = y;
-    y += spacing;
+    y += step;
   }
   if (panel) panel->sizeDelta.y = panelTop + y + panelBottom;
+}
+
+void ScaleWithText::lateUpdate() {
+  auto* rect = gameObject().getComponent<RectTransform>();
+  if (!rect) return;
+  const float k = textScale();
+  rect->sizeDelta = {scaleWidth ? baseSize.x * k : baseSize.x, baseSize.y * k};
+  if (scalePositionX) rect->anchoredPosition.x = basePosition.x * k;
 }
 
 void PausePanel::update() {
@@ -47,7 +61,8 @@ void TextBacking::lateUpdate() {
   if (!panel || !rect) return;
   const bool shown = text && text->gameObject().activeSelf() && !text->text().empty();
   if (panel->enabled() != shown) panel->setEnabled(shown);
-  if (shown) rect->sizeDelta.x = std::min(maxWidth, text->preferredSize().x + 2 * padding);
+  // Larger text (the player's text size) may use more of the line.
+  if (shown) rect->sizeDelta.x = std::min(maxWidth * textScale(), text->preferredSize().x + 2 * padding);
 }
 
 }  // namespace hp::content

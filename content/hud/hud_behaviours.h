@@ -3,6 +3,7 @@
 // panel that follows the game's pause and the tutorial's highlight. (Hints in the words of the
 // controls in the player's hands are binding_hint.h's.)
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace hp {
@@ -14,8 +15,8 @@ class XPTutorial;
 
 namespace hp::content {
 
-/// Lays its active children out top to bottom, `spacing` canvas units apart, so rows hidden by
-/// the unlocks leave no gaps.
+/// Lays its active children out top to bottom, `spacing` canvas units apart (more when the player
+/// reads larger text), so rows hidden by the unlocks leave no gaps.
 class VerticalStack : public Component {
  public:
   float spacing = 30.0f;
@@ -23,6 +24,17 @@ class VerticalStack : public Component {
   Ref<RectTransform> panel;
   float panelTop = 0.0f;
   float panelBottom = 0.0f;
+  void lateUpdate() override;
+};
+
+/// Grows a box with the player's text size: its size (and, when asked, its offset) are the
+/// authored ones times the text scale, so the text it holds still fits.
+class ScaleWithText : public Component {
+ public:
+  Vec2 baseSize{0, 0};
+  Vec2 basePosition{0, 0};
+  bool scaleWidth = true;
+  bool scalePositionX = false;
   void lateUpdate() override;
 };
 

@@ -60,9 +60,22 @@ GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec
   paint(chip, 0xffffff, 0.16f, 6);
   label(fill(scene, name + "KeysText", chip.transform()), keys, 16, TextAlignment::MiddleCenter, colors::kText, true);
   const float textX = look.chip.x + look.gap;
-  label(
-      box(scene, name + "Trick", row.transform(), {0, 0.5f}, {0, 0.5f}, {textX, 0}, {look.size.x - textX, look.chip.y}),
-      text, 18, TextAlignment::MiddleLeft, look.textColor);
+  GameObject& trick =
+      box(scene, name + "Trick", row.transform(), {0, 0.5f}, {0, 0.5f}, {textX, 0}, {look.size.x - textX, look.chip.y});
+  label(trick, text, 18, TextAlignment::MiddleLeft, look.textColor);
+  if (look.growsWithText) {
+    // Larger text gets a larger chip, and the words move along with it.
+    auto grow = [](GameObject& object, Vec2 size, Vec2 position, bool width, bool x) {
+      auto& scaled = object.addComponent<ScaleWithText>();
+      scaled.baseSize = size;
+      scaled.basePosition = position;
+      scaled.scaleWidth = width;
+      scaled.scalePositionX = x;
+    };
+    grow(row, look.size, position, false, false);
+    grow(chip, look.chip, {0, 0}, true, false);
+    grow(trick, {look.size.x - textX, look.chip.y}, {textX, 0}, false, true);
+  }
   return row;
 }
 

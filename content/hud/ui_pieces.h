@@ -59,6 +59,8 @@ struct KeyRowLook {
   Vec2 chip{150, 24};
   float gap = 12;
   unsigned textColor = colors::kMuted;
+  /// The chip and the row grow with the player's text size (rows in a VerticalStack).
+  bool growsWithText = false;
 };
 GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
                    const std::string& keys, const std::string& text);

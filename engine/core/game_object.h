@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,29 @@ namespace hp {
 
 class Scene;
 class World;
+
+/// `component` as a T, or null. The answer depends only on the component's own class, so it is
+/// worked out once per class and kept: a dynamic_cast walks the class hierarchy by name, and
+/// the frame asks this thousands of times.
+template <class T>
+T* componentAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    struct Known {
+      const std::type_info* type;
+      bool matches;
+    };
+    static std::vector<Known> known;  // the game's components live on the main thread
+    const std::type_info* type = &typeid(*component);
+    for (const Known& k : known) {
+      if (k.type == type) return k.matches ? static_cast<T*>(component) : nullptr;
+    }
+    T* match = dynamic_cast<T*>(component);
+    known.push_back({type, match != nullptr});
+    return match;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 class GameObject : public Object {
  public:
@@ -55,18 +79,23 @@ class GameObject : public Object {
   T* getComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* match = dynamic_cast<T*>(c.get())) return match;
+      if (auto* match = componentAs<T>(c.get())) return match;
     }
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
+    appendComponents(found);
+    return found;
+  }
+  /// getComponents, added to the end of `found`.
+  template <class T>
+  void appendComponents(std::vector<T*>& found) const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+      if (auto* match = componentAs<T>(c.get())) found.push_back(match);
     }
-    return found;
   }
   /// This object first, then descendants depth first; inactive ones only when asked.
   template <class T>

@@ -14,22 +14,38 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+void Transform::invalidate() const {
+  if (!worldKept_ && !rotationKept_) return;
+  worldKept_ = rotationKept_ = false;
+  for (const Transform* child : children_) child->invalidate();
+}
+
 Mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  if (!worldKept_) {
+    world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldKept_ = true;
+  }
+  return world_;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void Transform::setPosition(const Vec3& world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  invalidate();
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!rotationKept_) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    rotationKept_ = true;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  invalidate();
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -44,6 +60,7 @@ void Transform::rotate(const Vec3& axis, float degrees, Space space) {
   const Quat turn = angleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * turn);
+    invalidate();
   } else {
     setRotation(turn * rotation());
   }
@@ -53,6 +70,7 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
   const Quat turn = quatFromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * turn);
+    invalidate();
   } else {
     setRotation(turn * rotation());
   }
@@ -76,6 +94,7 @@ void Transform::detachFromParent() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  invalidate();
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -89,6 +108,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   detachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  invalidate();
   if (worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -96,6 +116,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    invalidate();
   }
   owner_.onParentChanged();
 }

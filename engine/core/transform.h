@@ -1,5 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent.
+// The world matrix and rotation are worked out when first asked for and kept until this
+// transform or one above it changes, the same product as worked out afresh every time.
 #include <string_view>
 #include <vector>
 
@@ -20,14 +22,26 @@ class Transform : public Object {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    invalidate();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    invalidate();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    invalidate();
+  }
   /// Local Euler angles (Z, then X, then Y), each read back in [0, 360).
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+  void setLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = quatFromEuler(degrees);
+    invalidate();
+  }
 
   Vec3 position() const;
   void setPosition(const Vec3& world);
@@ -73,6 +87,10 @@ class Transform : public Object {
   friend class Scene;
   friend class World;
   void detachFromParent();
+  /// Forgets the kept world placement of this transform and everything below it. A kept one
+  /// below a forgotten one cannot exist (working one out works out its parent's first), so the
+  /// walk stops where nothing is kept.
+  void invalidate() const;
 
   GameObject& owner_;
   Vec3 localPosition_{0, 0, 0};
@@ -80,6 +98,9 @@ class Transform : public Object {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable bool worldKept_ = false, rotationKept_ = false;
 };
 
 }  // namespace hp

@@ -309,7 +309,10 @@ void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
   }
   for (GameObject* g : doomed) {
     g->activeInHierarchy_ = false;
-    for (Transform* child : g->transform_.children_) child->parent_ = nullptr;
+    for (Transform* child : g->transform_.children_) {
+      child->parent_ = nullptr;
+      child->invalidate();
+    }
     g->transform_.children_.clear();
     if (g->transform_.parent_ && !seen.count(&g->transform_.parent_->gameObject())) g->transform_.detachFromParent();
     g->transform_.parent_ = nullptr;

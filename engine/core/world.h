@@ -99,7 +99,7 @@ class World {
     for (Scene* scene : loadedScenes()) {
       for (const auto& object : scene->objects()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* c : object->getComponents<T>()) found.push_back(c);
+        object->appendComponents(found);
       }
     }
     return found;

@@ -217,5 +217,35 @@ TEST_F(LifecycleTest, FindAndGetComponentRespectActivation) {
   EXPECT_EQ(world->findObjectsWithTag("Secret"), std::vector<GameObject*>{&hidden});
 }
 
+// Casts are decided once per class and kept: the kept answers must hold for every class asked
+// about, for subclasses, unrelated classes and classes with a second base.
+struct Shape : Component {};
+struct Round : Shape {};
+struct Named {
+  virtual ~Named() = default;
+  std::string label = "named";
+};
+struct Badge : Component, Named {};
+struct Wheel : Named, Round {};
+
+TEST_F(LifecycleTest, GetComponentFindsBasesAndSecondBasesAgainAndAgain) {
+  GameObject& a = make("A");
+  Round& round = a.addComponent<Round>();
+  Badge& badge = a.addComponent<Badge>();
+  GameObject& b = make("B");
+  Wheel& wheel = b.addComponent<Wheel>();
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_EQ(a.getComponent<Shape>(), &round);
+    EXPECT_EQ(a.getComponent<Round>(), &round);
+    EXPECT_EQ(a.getComponent<Badge>(), &badge);
+    EXPECT_EQ(a.getComponent<Named>(), static_cast<Named*>(&badge)) << "a cross-cast to a second base";
+    EXPECT_EQ(a.getComponent<Wheel>(), nullptr);
+    EXPECT_EQ(b.getComponent<Shape>(), static_cast<Shape*>(&wheel)) << "a base that is not the first";
+    EXPECT_EQ(b.getComponent<Named>()->label, "named");
+    EXPECT_EQ(b.getComponent<Badge>(), nullptr);
+    EXPECT_EQ(world->findObjectsOfType<Shape>(), (std::vector<Shape*>{&round, &wheel}));
+  }
+}
+
 }  // namespace
 }  // namespace hp

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/support/world_fixture.h"
 
 namespace hp {
@@ -87,6 +90,77 @@ TEST_F(TransformTest, ParentCannotBecomeItsOwnDescendant) {
   p.setParent(&c);
   EXPECT_EQ(p.parent(), nullptr);
   EXPECT_EQ(c.parent(), &p);
+}
+
+// The world placement is kept between changes: every kind of change above a transform must
+// reach it, however deep, right after its placement was last read.
+TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryChangeAbove) {
+  Transform& root = make("Root").transform();
+  Transform& mid = make("Mid", &root).transform();
+  Transform& leaf = make("Leaf", &mid).transform();
+  leaf.setLocalPosition({0, 0, 1});
+  Transform& other = make("Other").transform();
+  other.setPosition({0, 100, 0});
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"root moved",
+       [&] {
+         root.setLocalPosition({5, 0, 0});
+       }},
+      {"root turned",
+       [&] {
+         root.setLocalEulerAngles({0, 90, 0});
+       }},
+      {"root scaled",
+       [&] {
+         root.setLocalScale({2, 2, 2});
+       }},
+      {"middle rotated", [&] { mid.rotate(axes::up, 45); }},
+      {"middle turned in world space",
+       [&] {
+         mid.rotate({0, 0, 30}, Space::World);
+       }},
+      {"middle placed in the world",
+       [&] {
+         mid.setPosition({1, 2, 3});
+       }},
+      {"middle's world rotation set",
+       [&] {
+         mid.setRotation(quatFromEuler({10, 20, 30}));
+       }},
+      {"middle translated",
+       [&] {
+         mid.translate({0, 1, 0});
+       }},
+      {"middle looks somewhere",
+       [&] {
+         mid.lookAt({9, 9, 9});
+       }},
+      {"middle moved to another parent", [&] { mid.setParent(&other, false); }},
+      {"middle moved back, placement kept", [&] { mid.setParent(&root, true); }},
+      {"leaf's own rotation",
+       [&] {
+         leaf.setLocalRotation(quatFromEuler({0, 0, 45}));
+       }},
+      {"middle made a root", [&] { mid.setParent(nullptr, false); }},
+  };
+  for (const Change& change : changes) {
+    (void)leaf.position(), (void)leaf.rotation(), (void)leaf.localToWorldMatrix();  // kept from here
+    change.apply();
+    Mat4 expected = leaf.localMatrix();
+    Quat expectedRotation = leaf.localRotation();
+    for (Transform* t = leaf.parent(); t; t = t->parent()) {
+      expected = t->localMatrix() * expected;
+      expectedRotation = glm::normalize(t->localRotation() * expectedRotation);
+    }
+    expectNear(leaf.position(), Vec3(expected[3]));
+    EXPECT_LT(angleBetween(leaf.rotation(), expectedRotation), 0.01f) << change.what;
+    for (int c = 0; c < 4; ++c) expectNear(Vec3(leaf.localToWorldMatrix()[c]), Vec3(expected[c]));
+    if (::testing::Test::HasFailure()) FAIL() << "after: " << change.what;
+  }
 }
 
 TEST(MathTest, LookRotationPointsForwardAtTheTarget) {

@@ -1,11 +1,16 @@
 #include "content/ads/house_ads.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ads/poster_painter.h"
 #include "engine/core/random.h"
+#include "engine/core/system.h"
 #include "engine/core/world.h"
 #include "engine/services/local_ad_network.h"
 #include "engine/ui/texture.h"
@@ -152,6 +157,25 @@ struct Poster {
   unsigned tint;
 };
 
+// Painting the four posters takes a few hundred milliseconds of arithmetic, so it happens on a
+// worker thread while the game starts. Until it is done each poster is a plain panel of its tint
+// under the same resource name; this swaps in the painted ones on the first frame after.
+class PosterDelivery : public System {
+ public:
+  explicit PosterDelivery(World& world) : world_(world) {}
+  using Painted = std::vector<std::pair<std::string, std::shared_ptr<Texture>>>;
+  void start(std::future<Painted> painting) { painting_ = std::move(painting); }
+  void onPhase(FramePhase phase) override {
+    if (phase != FramePhase::Input || !painting_.valid()) return;
+    if (painting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    for (auto& [name, texture] : painting_.get()) world_.resources().add<Texture>(name, std::move(texture));
+  }
+
+ private:
+  World& world_;
+  std::future<Painted> painting_;  // dropping it waits for the worker
+};
+
 }  // namespace
 
 std::vector<HouseAd> makeHouseAds(World& world) {
@@ -164,9 +188,20 @@ std::vector<HouseAd> makeHouseAds(World& world) {
   };
   std::vector<HouseAd> ads;
   Resources& resources = world.resources();
+  std::vector<const Poster*> unpainted;
   for (const Poster& poster : posters) {
-    if (!resources.contains<Texture>(poster.resource)) resources.add<Texture>(poster.resource, poster.paint());
+    if (!resources.contains<Texture>(poster.resource)) {
+      resources.add<Texture>(poster.resource, std::make_shared<Texture>(kWidth, kHeight, rgb(poster.tint)));
+      unpainted.push_back(&poster);
+    }
     ads.push_back({poster.headline, poster.tagline, poster.resource, Color::fromRgb(poster.tint)});
+  }
+  if (!unpainted.empty()) {
+    world.get<PosterDelivery>().start(std::async(std::launch::async, [unpainted] {
+      PosterDelivery::Painted painted;
+      for (const Poster* poster : unpainted) painted.emplace_back(poster->resource, poster->paint());
+      return painted;
+    }));
   }
   return ads;
 }

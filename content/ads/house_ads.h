@@ -10,7 +10,8 @@ struct HouseAd;
 
 namespace hp::content {
 
-/// Paints the posters into the world's resources (once) and returns the ads that show them.
+/// Registers the posters in the world's resources (once; painted on a worker thread, plain
+/// panels of their tint until then) and returns the ads that show them.
 std::vector<HouseAd> makeHouseAds(World& world);
 
 }  // namespace hp::content

@@ -9,7 +9,12 @@ namespace hp {
 
 namespace {
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+// Rounds half away from zero, as lround does, without its cost (painters call this per pixel).
+std::uint8_t toByte(float v) {
+  const float scaled = clamp01(v) * 255.0f;
+  const auto whole = static_cast<std::uint8_t>(scaled);
+  return scaled - float(whole) >= 0.5f ? std::uint8_t(whole + 1) : whole;
+}
 
 }  // namespace
 

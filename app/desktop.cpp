@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "app/build_info.h"
@@ -62,30 +63,39 @@ void record(platform::FrameStats& stats, double workMilliseconds, const platform
 
 class DesktopSession {
  public:
-  DesktopSession(const Options& options, platform::DesktopWindow& window) : options_(options), window_(window) {}
+  explicit DesktopSession(const Options& options) : options_(options) {}
 
-  int run();
+  /// Saves, scenes, sounds and fonts: nothing here needs the window, so the caller runs it on a
+  /// worker thread while the window and its OpenGL context open (both take tens of
+  /// milliseconds). False when the command line asks for something impossible.
+  bool prepare();
+  int run(platform::DesktopWindow& window);
 
  private:
   /// Writes --dump-state if asked; the exit code, or a failure when the dump is not written.
   int finish(int exitCode);
 
   const Options& options_;
-  platform::DesktopWindow& window_;
+  platform::DesktopWindow* window_ = nullptr;
   // Declared before the world, which holds a text measure reading them.
   platform::FontLibrary fonts_;
   World world_{options_.seed};
 };
 
-int DesktopSession::run() {
-  if (!prepareWorld(world_, options_)) return kExitBadUsage;
-  // The window as the settings left it, where the command line does not say otherwise. The
-  // world holds it without owning it: the window outlives the session.
-  Display::setWindowControl(std::shared_ptr<WindowControl>(std::shared_ptr<void>(), &window_));
-  DisplaySettings::applyStored(!options_.sizeGiven, !options_.fullscreen);
+bool DesktopSession::prepare() {
+  if (!prepareWorld(world_, options_)) return false;
   if (!fonts_.load()) Debug::error("No font could be loaded; texts will not show");
   platform::Renderer::installTextMeasure(world_, fonts_);
-  platform::DesktopEvents events(window_, world_);
+  return true;
+}
+
+int DesktopSession::run(platform::DesktopWindow& window) {
+  window_ = &window;
+  // The window as the settings left it, where the command line does not say otherwise. The
+  // world holds it without owning it: the window outlives the session.
+  Display::setWindowControl(std::shared_ptr<WindowControl>(std::shared_ptr<void>(), window_));
+  DisplaySettings::applyStored(!options_.sizeGiven, !options_.fullscreen);
+  platform::DesktopEvents events(*window_, world_);
   // Pads SDL's own database does not know can be added beside the save.
   const auto saveFolder = prefsDirectory(currentPrefsLocationInputs(options_.dataDir));
   if (!saveFolder.empty()) platform::addControllerMappings(saveFolder / platform::kControllerMappingsFile);
@@ -134,7 +144,7 @@ int DesktopSession::run() {
       }
     }
     const auto swapStart = SteadyClock::now();
-    window_.swapBuffers();
+    window_->swapBuffers();
     pass.last.passes[std::size_t(platform::RenderPass::Present)] = millisecondsSince(swapStart);
     const double workMs = millisecondsSince(workStart);
     const int rate = world_.time().effectiveFrameRate();
@@ -182,14 +192,16 @@ int runDesktop(const Options& options) {
     windowOptions.title = versionLine();
     std::string error;
     bool noDisplay = true;
+    auto session = std::make_unique<DesktopSession>(options);
+    auto prepared = std::async(std::launch::async, [&session] { return session->prepare(); });
     auto window = platform::DesktopWindow::open(windowOptions, error, &noDisplay);
+    const bool ready = prepared.get();
     if (!window) {
       const std::string message = noDisplay ? platform::noDisplayMessage(error) : platform::windowFailedMessage(error);
       std::fprintf(stderr, "%s", message.c_str());
       exitCode = noDisplay ? kExitNoDisplay : kExitFailure;
     } else {
-      auto session = std::make_unique<DesktopSession>(options, *window);
-      exitCode = session->run();
+      exitCode = ready ? session->run(*window) : kExitBadUsage;
     }
   }
   return exitCode;

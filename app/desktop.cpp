@@ -126,7 +126,7 @@ int DesktopSession::run(platform::DesktopWindow& window) {
   bool firstPresented = false;
   int exitCode = kExitOk;
   while (!events.closeRequested() && !world_.quitRequested()) {
-    pacer.waitForNextFrame(world_.time().effectiveFrameRate());
+    pacer.waitForNextFrame(world_.time().presentedFrameRate());
     const auto workStart = SteadyClock::now();
     events.poll();
     // Every frame advances the game by exactly one frame time, as in the headless runner: the

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/build_info.h"
 #include "content/ads/house_ads.h"
 #include "content/autoplay/autoplay_bot.h"
 #include "content/scenes/game_scenes.h"
@@ -20,6 +21,9 @@
 #include "engine/services/services.h"
 #include "engine/services/web_address.h"
 #include "game/controls/control_settings.h"
+#include "game/replay/replay_director.h"
+#include "game/replay/run_file.h"
+#include "game/replay/run_replays.h"
 
 namespace hp::app {
 
@@ -36,7 +40,19 @@ bool applyPlatform(World& world, const Options& options) {
 }
 
 // One error line naming the option when the timeline cannot be played; nothing of it is played.
+// A recorded run is watched from the start in the game scene; anything else is an input timeline.
 bool playReplay(World& world, const std::string& file) {
+  if (looksLikeRunFile(file)) {
+    RunFileResult loaded = loadRunFile(file, {buildVersion(), false});
+    if (!loaded.record) {
+      Debug::error("--replay: " + loaded.error);
+      return false;
+    }
+    Debug::log("Replay: playing the run recorded in " + file);
+    world.get<ReplayDirector>().watch(std::make_shared<const RunRecord>(std::move(*loaded.record)),
+                                      content::kGameScene);
+    return true;
+  }
   ReplayParseResult parsed = loadReplayFile(file);
   if (!parsed.ok()) {
     Debug::error("--replay: " + parsed.error);
@@ -57,6 +73,10 @@ void installSaves(World& world, const Options& options) {
   // has already been set aside.
   const std::string boards = prefs.persistent ? prefs.file.string() : std::string(":memory:");
   world.get<ServicesSystem>().setGameServices(std::make_shared<LocalGameServices>(world.get<DialogQueue>(), boards));
+  // Best runs and challenge runs beside the save; a save that cannot be written keeps them for
+  // the session only.
+  world.get<RunReplays>().configure(prefs.persistent ? prefs.file.parent_path() / "replays" : std::filesystem::path(),
+                                    buildVersion());
 }
 
 // "KEY=VALUE" with an optional type (see engine/prefs/pref_assignment.h).
@@ -110,6 +130,7 @@ bool prepareWorld(World& world, const Options& options) {
     world.setUrlOpener(std::make_shared<DesktopUrlOpener>());
   }
   registerScenes(world, options);
+  world.time().presentationSpeed = options.timeScale;
   if (!options.replayFile.empty() && !playReplay(world, options.replayFile)) return false;
   if (!options.recordFile.empty() && !startRecording(world, options.recordFile)) return false;
   if (options.autoplay) world.get<InputSystem>().addSource(content::makeAutoplayBot(options.seed));
@@ -142,6 +163,10 @@ std::string startSceneName(const Options& options) {
 }
 
 bool enterStartScene(World& world, const Options& options) {
+  // A recorded run starts straight in its scene, with its own choices.
+  if (options.scene.empty() && world.get<ReplayDirector>().watching()) {
+    return world.sceneManager().loadSceneImmediately(content::kGameScene);
+  }
   if (options.scene.empty()) return content::startGame(world);
   return world.sceneManager().loadSceneImmediately(options.scene);
 }

@@ -28,10 +28,12 @@ int runHeadless(const Options& options) {
     // half had not already used.
     std::printf(
         "frames %lld\nruns %d\ncoins %lld\nvideos paid %d\nvideo coins %lld\ninterstitials %d\n"
-        "coins granted %lld\ncoins spent %lld\npurchases %d\npeak memory at half %ld KB\npeak memory at end %ld KB\n",
+        "coins granted %lld\ncoins spent %lld\npurchases %d\nruns recorded %d\nreplays watched %d\n"
+        "replays off their recording %d\nreplays skipped %d\npeak memory at half %ld KB\npeak memory at end %ld KB\n",
         world.time().frameCount, ledger.runs(), static_cast<long long>(ledger.coins()), ledger.videosPaid(),
         static_cast<long long>(ledger.videoCoins()), ledger.interstitials(), static_cast<long long>(ledger.granted()),
-        static_cast<long long>(ledger.spent()), ledger.purchases(), peakAtHalf, peakMemoryKilobytes());
+        static_cast<long long>(ledger.spent()), ledger.purchases(), ledger.runsRecorded(), ledger.replaysWatched(),
+        ledger.replaysOffTheirRecording(), ledger.replaysSkipped(), peakAtHalf, peakMemoryKilobytes());
   }
   if (!options.dumpStateFile.empty() && !dumpState(world, options.dumpStateFile)) return kExitFailure;
   return kExitOk;

@@ -76,7 +76,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--touch", o.touch, "Show the on-screen trick buttons of the touch builds");
   cli.add_option("--scene", o.scene, "Start in this scene instead of the normal start");
   cli.add_flag("--autoplay", o.autoplay, "A bot plays the game (attract mode, soak tests)");
-  cli.add_option("--replay", o.replayFile, "Play an input timeline file");
+  cli.add_option("--replay", o.replayFile, "Play a recorded run, or an input timeline file");
   cli.add_option("--record", o.recordFile, "Record the player's input to a timeline file");
   cli.add_option("--screenshot", o.screenshotFile,
                  "Write a PNG of the last frame (with --frames) and exit; needs the window");
@@ -87,6 +87,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check(knownPlatform());
   cli.add_option("--dump-state", o.dumpStateFile, "At exit, write the game's state as one JSON object");
   cli.add_flag("--quiet", o.quiet, "Print warnings and errors only");
+  cli.add_option("--time-scale", o.timeScale,
+                 "Show the game at this share of its speed, 0.05 to 4 (0.25: slow motion); every frame stays the "
+                 "same, so scores and replays do too. Headless runs keep no clock and are unaffected")
+      ->check(CLI::Range(0.05, 4.0));
   cli.add_option("--set-pref", o.setPrefs,
                  "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices). "
                  "VALUE is int:N, float:X or text:S; a plain whole number is an integer, a plain decimal "

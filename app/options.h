@@ -48,6 +48,7 @@ struct Options {
   /// Not on the command line: scenes a program built on these runners registers beside the
   /// game's (the display tests' own scenes).
   std::function<void(World&)> extraScenes;
+  double timeScale = 1;  // how fast the window shows the game (frames stay the same)
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, errors).

@@ -43,7 +43,15 @@ RunLedger::RunLedger() {
   // instant restart). A rewarded video's payout line names its coins the same way; the house-ad
   // network names every ad it opens.
   sink_ = Debug::addSink([this](LogLevel level, std::string_view text) {
+    // A replay that ends otherwise than its recording says so as a warning.
+    if (text.starts_with("Replay over: ")) {
+      ++replaysWatched_;
+      if (!text.ends_with(", as recorded")) ++replaysOff_;
+      return;
+    }
     if (level != LogLevel::Log) return;
+    if (text.starts_with("Run recorded: ")) ++runsRecorded_;
+    if (text.starts_with("Replay skipped")) ++replaysSkipped_;
     if (text.starts_with(XPGameManager::kRunBookedLog)) {
       const std::int64_t coins = bookedCoins(text);
       if (coins < 0) return;  // not a booking after all; logging from inside a sink would recurse

@@ -1,8 +1,9 @@
 #pragma once
 // Counts the runs a session plays and the coins they earn, the rewarded videos paid and the
-// interstitials shown, and every coin the game grants or spends, for soak checks: at the end of
-// a long autoplay the stored balance must equal the coins granted (the runs', the videos' and
-// any prize's) minus the coins spent in the menu.
+// interstitials shown, every coin the game grants or spends, and the runs recorded and replays
+// watched, for soak checks: at the end of a long autoplay the stored balance must equal the
+// coins granted (the runs', the videos' and any prize's) minus the coins spent in the menu,
+// every run must have been recorded, and every replay watched must have ended as its run did.
 #include <cstdint>
 
 namespace hp {
@@ -30,6 +31,12 @@ class RunLedger {
   std::int64_t videoCoins() const { return videoCoins_; }
   /// Interstitials the house-ad network opened.
   int interstitials() const { return interstitials_; }
+  /// Runs recorded for a replay; replays watched to their end, and those that ended otherwise
+  /// than the recording (which must never happen); replays skipped.
+  int runsRecorded() const { return runsRecorded_; }
+  int replaysWatched() const { return replaysWatched_; }
+  int replaysOffTheirRecording() const { return replaysOff_; }
+  int replaysSkipped() const { return replaysSkipped_; }
 
  private:
   std::uint64_t sink_;
@@ -42,6 +49,10 @@ class RunLedger {
   int videosPaid_ = 0;
   std::int64_t videoCoins_ = 0;
   int interstitials_ = 0;
+  int runsRecorded_ = 0;
+  int replaysWatched_ = 0;
+  int replaysOff_ = 0;
+  int replaysSkipped_ = 0;
 };
 
 }  // namespace hp::app

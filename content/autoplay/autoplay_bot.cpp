@@ -21,6 +21,7 @@
 #include "game/controls/control_settings.h"
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/xp_game_manager.h"
+#include "game/replay/replay_director.h"
 #include "game/ride/gear_boosts.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/trick.h"
@@ -134,6 +135,14 @@ class AutoplayBot : public InputSource {
     menuWait_ = -1;
     pilot_.reset();
     freeCoinsTried_ = false;
+    if (game->isReplay && world->get<ReplayDirector>().playing()) {
+      // Watching: hands off, or now and then a key to skip to the end.
+      restartAt_ = -1;
+      releaseAll(input);
+      watchReplay(input);
+      return;
+    }
+    skipAt_ = -1;
     if (!game->isPlaying) {
       jumpsThisRun_ = 0;
       releaseAll(input);
@@ -277,6 +286,12 @@ class AutoplayBot : public InputSource {
       // again at once.
       toMenu_ = gameOvers_++ % 3 == 0;
       restartWithButton_ = rng_.value() < 0.3f;
+      // Now and then it watches the run again first (V), the replay's own panel leads on.
+      const XPGameManager* game = XPGameManager::instance.get();
+      rideAction_ = !toMenu_ && game && !game->isReplay && game->canWatchReplay() && rng_.value() < 0.2f
+                        ? RideAction::WatchReplay
+                        : RideAction::Restart;
+      if (rideAction_ == RideAction::WatchReplay) restartWithButton_ = false;
       // Now and then it takes the run's video coins first.
       videoAt_ = rng_.value() < 0.15f ? now_ + rng_.range(0.6f, 1.2f) : -1;
     }
@@ -296,13 +311,23 @@ class AutoplayBot : public InputSource {
       if (restartWithButton_) {
         input.sendUiCommand({UiCommand::Kind::Click, "RestartButton"});
       } else {
-        press(input, RideAction::Restart);
+        press(input, rideAction_);
       }
       restartSent_ = true;
     } else if (restartSent_) {
       releaseAll(input);
       restartSent_ = false;
       restartAt_ = now_ + 5;
+    }
+  }
+
+  void watchReplay(InputSystem& input) {
+    if (skipAt_ < 0) skipAt_ = rng_.value() < 0.5f ? now_ + rng_.range(2.0f, 8.0f) : 1e12;
+    if (now_ >= skipAt_) {
+      // A tap: the press skips; its release is held back with the rest of the player's input.
+      input.pressKey(KeyCode::Space);
+      input.releaseKey(KeyCode::Space);
+      skipAt_ = 1e12;
     }
   }
 
@@ -474,6 +499,8 @@ class AutoplayBot : public InputSource {
   double restartAt_ = -1;
   bool restartSent_ = false;
   bool restartWithButton_ = false;
+  RideAction rideAction_ = RideAction::Restart;
+  double skipAt_ = -1;
   bool wasInAir_ = false;
   bool takeoffNow_ = false;
   KeyCode boostKey_ = KeyCode::None;

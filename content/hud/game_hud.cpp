@@ -5,6 +5,7 @@
 #include "content/hud/controls_screen.h"
 #include "content/hud/game_over_panel.h"
 #include "content/hud/pause_panel.h"
+#include "content/hud/replay_lines.h"
 #include "content/hud/run_lines.h"
 #include "content/hud/tutorial_panel.h"
 #include "engine/core/game_object.h"
@@ -78,6 +79,7 @@ GameHud buildGameHud(Scene& scene, const HudSetup& setup) {
       hud.inGameUi.push_back(bar);
     }
   }
+  buildReplayLines(scene, root, lines.panel->transform(), setup.touch);
 
   const GameOverPanel gameOver = buildGameOverPanel(scene, root);
   hud.gameOverEffects = gameOver.effects;

@@ -55,10 +55,10 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root) {
   out.winMenu = &win;
   win.addComponent<UiKitElement>("Win", "WinMenu");
   paint(fill(scene, "WinBackdrop", win.transform()), 0x000000, 0.35f);
-  GameObject& panel = box(scene, "WinPanel", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 470});
+  GameObject& panel = box(scene, "WinPanel", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 540});
   paint(panel, colors::kPanel, 0.92f, 22);
-  label(box(scene, "WinTitle", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {480, 56}), "RUN OVER", 44,
-        TextAlignment::MiddleCenter, colors::kAccent, true);
+  Text& title = label(box(scene, "WinTitle", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {480, 56}), "RUN OVER",
+                      44, TextAlignment::MiddleCenter, colors::kAccent, true);
   struct Row {
     const char* name;
     const char* caption;
@@ -94,8 +94,19 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root) {
                      TextAlignment::MiddleCenter, colors::kMuted);
   bindHint(hint, [] {
     if (currentControlScheme() == ControlScheme::Touch) return std::string();  // the panel's buttons say it
-    return actionHint(RideAction::Restart) + ": ride again    " + actionHint(RideAction::MainMenu) + ": main menu";
+    const XPGameManager* g = game();
+    const std::string replay =
+        g && g->canWatchReplay() ? actionHint(RideAction::WatchReplay) + ": replay    " : std::string();
+    return actionHint(RideAction::Restart) + ": ride again    " + replay + actionHint(RideAction::MainMenu) +
+           ": main menu";
   });
+  Button& watch = button(scene, "WatchReplayButton", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -134}, {430, 56},
+                         "WATCH REPLAY", 0x8a3fd1, [] {
+                           if (XPGameManager* g = game()) g->WatchReplay();
+                         });
+  auto& state = win.addComponent<ReplayPanelState>();
+  state.title = &title;
+  state.watchButton = &watch.gameObject();
 
   // The results come in with a punch, the coins flash and the streak chime plays.
   auto& results = panel.addComponent<FeedbackPlayer>();

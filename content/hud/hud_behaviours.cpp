@@ -65,4 +65,15 @@ void TextBacking::lateUpdate() {
   if (shown) rect->sizeDelta.x = std::min(maxWidth * textScale(), text->preferredSize().x + 2 * padding);
 }
 
+void ReplayPanelState::update() {
+  const XPGameManager* manager = XPGameManager::instance.get();
+  const bool replay = manager && manager->isReplay;
+  const bool canWatch = manager && manager->canWatchReplay();
+  if (title) {
+    const char* words = replay ? "REPLAY OVER" : "RUN OVER";
+    if (title->text() != words) title->setText(words);
+  }
+  if (watchButton && watchButton->activeSelf() != canWatch) watchButton->setActive(canWatch);
+}
+
 }  // namespace hp::content

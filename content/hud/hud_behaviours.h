@@ -66,4 +66,15 @@ class TextBacking : public Component {
   void lateUpdate() override;
 };
 
+/// The game-over panel says whether it ends a run or a replay, and offers the replay only when
+/// there is one to watch.
+class ReplayPanelState : public Component {
+ public:
+  Ref<Text> title;
+  Ref<GameObject> watchButton;
+  /// Also as the panel comes up, so its first frame already says it.
+  void onEnable() override { update(); }
+  void update() override;
+};
+
 }  // namespace hp::content

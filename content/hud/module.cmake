@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_ui engine_input engine_render engine_feedback engine_tween game_gameflow game_ride game_frontend game_controls content_sounds)
+set(HP_MODULE_DEPS engine_core engine_ui engine_input engine_render engine_feedback engine_tween game_gameflow game_ride game_frontend game_controls game_replay content_sounds)

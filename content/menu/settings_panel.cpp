@@ -26,6 +26,7 @@
 #include "game/menukit/link_and_lock_widgets.h"
 #include "game/persistence/audio_settings.h"
 #include "game/persistence/display_settings.h"
+#include "game/persistence/ghost_setting.h"
 #include "game/persistence/preference_keys.h"
 #include "game/persistence/xp_user_settings.h"
 
@@ -411,6 +412,7 @@ SettingsPanel& buildSettingsPanel(Scene& scene, MainMenuParts& parts, Transform&
   parts.settingsBody = &settings.section("GAME");
   settings.addSetting("TutorialSetting", "TUTORIAL NEXT RUN", SettingsEnum::TUTORIAL,
                       {SettingQuestion::When::SwitchingOn, "TUTORIAL", "Ride the tutorial again next run?"});
+  settings.addSwitch("GhostSetting", "GHOST OF THE BEST RUN", ghostEnabled, setGhostEnabled);
 
   // Controls and comfort: hold or toggle, the speed of the game, motion, text size and rumble,
   // and the screen where every key and pad button is rebound.

@@ -35,6 +35,25 @@ class CameraAnchor : public Component {
   void lateUpdate() override;
 };
 
+/// While a replay plays its last jump and crash slowly, a second camera takes over halfway
+/// between the follow camera and the rider (where the rider crashed, once the rider is gone).
+class ReplayCloseUp : public Component {
+ public:
+  /// Share of the way from the follow camera to the rider.
+  float closer = 0.5f;
+  Ref<VirtualCamera> follow;
+  Ref<VirtualCamera> closeUp;
+  Ref<Transform> rider;
+  void lateUpdate() override;
+
+ private:
+  const Transform* crashedBody();
+
+  Ref<Transform> ragdoll_;
+  Vec3 target_{0};
+  bool seenRider_ = false;
+};
+
 struct CameraRig {
   Camera* camera = nullptr;
   VirtualCamera* virtualCamera = nullptr;

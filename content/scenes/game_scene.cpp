@@ -7,6 +7,7 @@
 #include "content/hud/game_hud.h"
 #include "content/menu/economy.h"
 #include "content/places/place_registry.h"
+#include "content/riders/ghost_rider.h"
 #include "content/riders/rider_rig.h"
 #include "content/riders/scooter_model.h"
 #include "content/scenes/camera_rig.h"
@@ -18,6 +19,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -34,6 +36,8 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
 #include "game/persistence/preference_keys.h"
+#include "game/replay/replay_director.h"
+#include "game/replay/run_record.h"
 #include "game/ride/gear_boosts.h"
 #include "game/ride/rider_roster.h"
 #include "game/ride/scooter_controller.h"
@@ -70,8 +74,11 @@ void ensureFirstLaunchDefaults(Scene& scene) {
 
 }  // namespace
 
-void buildGameScene(Scene& scene, const GameOptions& options) {
+void buildGameScene(Scene& scene, const GameOptions& sceneOptions) {
   const GameSounds& sounds = gameSounds(scene.world());
+  // A replay rides with the controls it was recorded with.
+  GameOptions options = sceneOptions;
+  if (const RunRecord* replayed = scene.world().get<ReplayDirector>().record()) options.touch = replayed->header.touch;
   ensureFirstLaunchDefaults(scene);
   addSceneAudio(scene);
   addAdsInitializer(scene);
@@ -127,6 +134,8 @@ void buildGameScene(Scene& scene, const GameOptions& options) {
   game.tutorial = hud.tutorial;
   game.mainCam = camera.camera;
   game.unlocks = &unlocks;
+
+  buildGhostRider(scene);
 
   auto& zoom = scene.createObject("CamManager").addComponent<XPCamManager>();
   zoom.currentCineCamController = camera.followRig;

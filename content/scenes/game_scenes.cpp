@@ -8,10 +8,13 @@
 #include "engine/core/world.h"
 #include "game/persistence/aaa_settings.h"
 #include "game/persistence/xp_settings.h"
+#include "game/replay/run_replays.h"
 
 namespace hp::content {
 
 void registerGameScenes(World& world, const GameOptions& options) {
+  // Runs are recorded, seeded and replayed from the first scene change on.
+  world.get<RunReplays>();
   gameSounds(world);
   registerRiderControllers(world);
   registerScooterMaterials(world);

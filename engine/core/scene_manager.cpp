@@ -85,6 +85,7 @@ void SceneManager::switchTo(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) return;
   world_.replaceActiveScene(name);
+  sceneBuilding.raise(name);
   {
     ConstructionScope scope(world_);
     it->second(world_.activeScene());

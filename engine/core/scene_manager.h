@@ -50,6 +50,9 @@ class SceneManager {
   void endOfFrame();
   bool switchPending() const { return !pendingName_.empty() || pendingAsync_ != nullptr; }
 
+  /// Raised when the active scene has been unloaded and before the new one is built (the new
+  /// one's name): what the coming scene reads while it is built can still be set up.
+  Event<const std::string&> sceneBuilding;
   /// Raised after a new scene has been built (its name).
   Event<const std::string&> sceneLoaded;
 

@@ -95,16 +95,75 @@ void InputSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   beginFrame();
   ++framesApplied_;
+  if (letGoPending_) {
+    letGoPending_ = false;
+    letGoOfEverything();
+  }
+  // What was queued since the last frame (the platform, a test) comes first, as it came first.
+  std::vector<InputEvent> withheldEvents;
+  if (exclusive_) {
+    withheldEvents = std::move(pending_);
+    pending_.clear();
+  }
   // A source may add or remove sources while it is polled: work on a snapshot.
   const auto sources = sources_;
   for (const auto& source : sources) {
+    const std::size_t before = pending_.size();
     source->poll(*this);
+    if (exclusive_ && source != exclusive_) {
+      withheldEvents.insert(withheldEvents.end(), std::make_move_iterator(pending_.begin() + std::ptrdiff_t(before)),
+                            std::make_move_iterator(pending_.end()));
+      pending_.resize(before);
+    }
     if (source->finished()) removeSource(*source);
   }
   // Events queued by what runs below (a UI handler pressing keys) belong to the next frame.
   auto events = std::move(pending_);
   pending_.clear();
   for (const InputEvent& event : events) apply(event);
+  for (const InputEvent& event : withheldEvents) withheld.raise(event);
+}
+
+void InputSystem::playExclusively(std::shared_ptr<InputSource> source) {
+  if (!source) return;
+  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+  exclusive_ = std::move(source);
+  letGoPending_ = true;
+}
+
+void InputSystem::endExclusive() {
+  if (!exclusive_) return;
+  exclusive_.reset();
+  letGoPending_ = true;
+}
+
+void InputSystem::letGoOfEverything() {
+  for (std::size_t i = 0; i < state_.held.size(); ++i) {
+    if (state_.held[i]) apply(InputEvent::keyChange(static_cast<KeyCode>(i), false));
+  }
+  for (int b = 0; b < kMouseButtonCount; ++b) {
+    if (state_.mouseHeld[std::size_t(b)]) apply(InputEvent::mouseButtonChange(b, false));
+  }
+  for (int b = 0; b < kPadButtonCount; ++b) {
+    if (state_.padHeld[std::size_t(b)]) apply(InputEvent::padButtonChange(static_cast<PadButton>(b), false));
+  }
+  for (Touch& t : state_.touches) t.phase = TouchPhase::Canceled;
+}
+
+void InputSystem::setPointerOverUI(bool over) { storePointerOverUI(pointerOverride_.value_or(over)); }
+
+void InputSystem::overridePointerOverUI(std::optional<bool> over) {
+  pointerOverride_ = over;
+  if (over) storePointerOverUI(*over);
+}
+
+void InputSystem::storePointerOverUI(bool over) {
+  if (state_.pointerOverUI == over) return;
+  state_.pointerOverUI = over;
+  InputEvent event;
+  event.type = InputEvent::Type::PointerOverUi;
+  event.down = over;
+  applied.raise(currentFrame(), event);
 }
 
 void InputSystem::beginFrame() {
@@ -125,6 +184,7 @@ void InputSystem::addSource(std::shared_ptr<InputSource> source) {
 
 void InputSystem::removeSource(const InputSource& source) {
   std::erase_if(sources_, [&source](const auto& s) { return s.get() == &source; });
+  if (exclusive_.get() == &source) endExclusive();
 }
 
 void InputSystem::queue(InputEvent event) { pending_.push_back(std::move(event)); }
@@ -186,6 +246,7 @@ void InputSystem::apply(const InputEvent& event) {
     case InputEvent::Type::Touch: applyTouch(event); break;
     case InputEvent::Type::Ui: dispatchUiCommand(event.command); return;  // raised by dispatchUiCommand
     case InputEvent::Type::Dialog: dispatchDialogAnswer(event.dialogButton); return;
+    case InputEvent::Type::PointerOverUi: return;  // raised, never queued
   }
   applied.raise(currentFrame(), event);
 }
@@ -292,6 +353,12 @@ std::vector<std::pair<std::string, std::string>> InputSystem::controlSnapshot() 
 void InputSystem::markReplaying() {
   replaying_ = true;
   replayStarted.raise();
+}
+
+void InputSystem::markReplayOver() {
+  if (!replaying_) return;
+  replaying_ = false;
+  replayEnded.raise();
 }
 
 void InputSystem::rumble(const Rumble& rumble) {

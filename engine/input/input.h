@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,12 +55,15 @@ struct Rumble {
 
 /// One thing the player did, as the input system applies it at the start of a frame.
 struct InputEvent {
-  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog, PadButton, PadConnection, Control };
+  /// PointerOverUi is never queued: it is raised (through `applied`) when the pointer crosses
+  /// onto the interface or off it, with `down` telling which.
+  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog, PadButton, PadConnection, Control, PointerOverUi };
   Type type = Type::Key;
   KeyCode key = KeyCode::None;             // Key
   int button = 0;                          // MouseButton
   PadButton padButton = PadButton::South;  // PadButton
-  bool down = false;                       // Key, MouseButton, PadButton; PadConnection: connected
+  bool down = false;                       // Key, MouseButton, PadButton; PadConnection: connected;
+                                           // PointerOverUi: over it
   PadStyle padStyle = PadStyle::Generic;   // PadConnection
   std::string name;                        // PadConnection: the pad's; Control: the setting's
   std::string value;                       // Control
@@ -114,6 +118,16 @@ class InputSystem : public System {
   void addSource(std::shared_ptr<InputSource> source);
   void removeSource(const InputSource& source);
   std::size_t sourceCount() const { return sources_.size(); }
+
+  /// From the next frame on only `source` (added if it is not yet) feeds the game, as a replay
+  /// of a run must: whatever the platform, a test or another source queues is withheld, and
+  /// `withheld` hears each such event (a replay skips on a press). Whatever is held when this
+  /// starts, and when it ends, is let go.
+  void playExclusively(std::shared_ptr<InputSource> source);
+  /// Everyone feeds the game again from the next frame on; also when the source is removed.
+  void endExclusive();
+  bool playingExclusively() const { return exclusive_ != nullptr; }
+  Event<const InputEvent&> withheld;
 
   // Feeding (queued for the next frame). A press of a held key or a release of a free one is
   // ignored, so key repeat from the platform does not read as a new press.
@@ -172,8 +186,11 @@ class InputSystem : public System {
   std::vector<std::pair<std::string, std::string>> controlSnapshot() const;
   /// A replay plays: the settings come from it (or are the defaults), never from the save.
   void markReplaying();
+  /// The replay is over: the settings are the save's again.
+  void markReplayOver();
   bool replaying() const { return replaying_; }
   Event<> replayStarted;
+  Event<> replayEnded;
 
   /// Rumbles the pads through the platform's handler; nothing happens without one.
   void rumble(const Rumble& rumble);
@@ -181,8 +198,11 @@ class InputSystem : public System {
 
   /// Set every frame by the UI event system (which runs in FramePhase::Input after this system,
   /// because it creates it first); takes effect at once.
-  void setPointerOverUI(bool over) { state_.pointerOverUI = over; }
+  void setPointerOverUI(bool over);
   bool isPointerOverUI() const { return state_.pointerOverUI; }
+  /// A replay says where the pointer was, since it carries no pointer position; while set, the
+  /// UI's own finding is ignored. Empty: the UI decides again.
+  void overridePointerOverUI(std::optional<bool> over);
 
   /// How many gamepads are plugged in (the platform says so as they come and go).
   int gamepadCount() const { return state_.padsConnected; }
@@ -211,11 +231,16 @@ class InputSystem : public System {
   bool applyPadConnection(const InputEvent& event);
   void dispatchUiCommand(const UiCommand& command);
   void dispatchDialogAnswer(int button);
+  void letGoOfEverything();
+  void storePointerOverUI(bool over);
   std::int64_t currentFrame() const { return framesApplied_ > 0 ? framesApplied_ - 1 : 0; }
 
   InputState state_;
   std::vector<InputEvent> pending_;
   std::vector<std::shared_ptr<InputSource>> sources_;
+  std::shared_ptr<InputSource> exclusive_;
+  bool letGoPending_ = false;
+  std::optional<bool> pointerOverride_;
   UiCommandHandler uiHandler_;
   DialogAnswerHandler dialogHandler_;
   std::function<void(const Rumble&)> rumbleHandler_;

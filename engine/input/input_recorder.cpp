@@ -24,15 +24,42 @@ void InputRecorder::onPhase(FramePhase phase) {
 
 void InputRecorder::start() {
   stop();
-  begin();
+  begin(input_.framesApplied());
 }
 
-void InputRecorder::begin() {
+void InputRecorder::startFromThisFrame() {
+  stop();
+  begin(std::max<std::int64_t>(0, input_.framesApplied() - 1));
+  const InputState& state = input_.state();
+  for (std::size_t i = 0; i < state.held.size(); ++i) {
+    if (state.held[i]) frameEvents_.push_back({0, ReplayEvent::Action::KeyDown, static_cast<KeyCode>(i), ""});
+  }
+  if (state.mouseHeld[0]) frameEvents_.push_back({0, ReplayEvent::Action::MouseDown, KeyCode::None, ""});
+  for (int b = 0; b < kPadButtonCount; ++b) {
+    if (!state.padHeld[std::size_t(b)]) continue;
+    ReplayEvent pad;
+    pad.action = ReplayEvent::Action::PadDown;
+    pad.pad = static_cast<PadButton>(b);
+    frameEvents_.push_back(pad);
+  }
+  frameEvents_.push_back({0,
+                          state.pointerOverUI ? ReplayEvent::Action::PointerOverUi : ReplayEvent::Action::PointerOffUi,
+                          KeyCode::None, ""});
+}
+
+std::vector<ReplayEvent> InputRecorder::takeEvents() {
+  flushFrame();
+  std::vector<ReplayEvent> out = std::move(events_);
+  events_.clear();
+  return out;
+}
+
+void InputRecorder::begin(std::int64_t startFrame) {
   events_.clear();
   frameEvents_.clear();
   mousePressTakenByUi_ = false;
   writeFailed_ = false;
-  startFrame_ = input_.framesApplied();
+  startFrame_ = startFrame;
   recording_ = true;
   // The controls as they are now, so the timeline's presses read as they were meant.
   for (auto& [name, value] : input_.controlSnapshot()) {
@@ -53,7 +80,7 @@ bool InputRecorder::startFile(const std::filesystem::path& path) {
     file_ = std::ofstream();
     return false;
   }
-  begin();
+  begin(input_.framesApplied());
   path_ = path;
   file_ << kReplayHeader << '\n';
   file_.flush();
@@ -133,6 +160,8 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
       out.action = ReplayEvent::Action::Control;
       out.objectName = event.name;
       out.value = event.value;
+    case InputEvent::Type::PointerOverUi:
+      out.action = event.down ? ReplayEvent::Action::PointerOverUi : ReplayEvent::Action::PointerOffUi;
       break;
     case InputEvent::Type::PointerMove:
     case InputEvent::Type::Touch:

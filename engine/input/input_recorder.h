@@ -28,6 +28,12 @@ class InputRecorder : public System {
 
   /// Starts a new recording in memory; frame 0 is the next frame whose input is applied.
   void start();
+  /// Starts a new recording in memory whose frame 0 is the frame being played: it opens with the
+  /// controls and what is held now (keys, the primary button, pad buttons, the pointer over the
+  /// interface or not), so a replay started at that frame's input sees the same state.
+  void startFromThisFrame();
+  /// The events recorded so far (the current frame included); the recording goes on empty.
+  std::vector<ReplayEvent> takeEvents();
   /// Starts a new recording that is also written to `path` frame by frame as it happens, so a
   /// crash keeps everything up to the last whole frame. False (with an error line) when the
   /// file cannot be created; nothing is recorded then.
@@ -41,7 +47,7 @@ class InputRecorder : public System {
   std::string text() const { return formatReplay(events_); }
 
  private:
-  void begin();
+  void begin(std::int64_t startFrame);
   void onApplied(std::int64_t frame, const InputEvent& event);
   void flushFrame();
 

@@ -85,10 +85,18 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
     return {};
   }
   if (kind == "dialog") return parseDialog(rest, out);
+  if (kind == "pointer") {
+    const std::string_view where = nextWord(rest);
+    if ((where != "over" && where != "off") || rest != "ui") {
+      return "'pointer' must be followed by 'over ui' or 'off ui'";
+    }
+    out.action = where == "over" ? ReplayEvent::Action::PointerOverUi : ReplayEvent::Action::PointerOffUi;
+    return {};
+  }
   if (kind != "key" && kind != "mouse" && kind != "button" && kind != "pad") {
-    return kind.empty()
-               ? "expected an event after the frame number"
-               : "unknown event '" + std::string(kind) + "' (key, mouse, button, pad, click, dialog or control)";
+    return kind.empty() ? "expected an event after the frame number"
+                        : "unknown event '" + std::string(kind) +
+                              "' (key, mouse, button, pad, click, dialog, control or pointer)";
   }
   const std::string_view direction = nextWord(rest);
   if (direction != "down" && direction != "up") {
@@ -126,13 +134,22 @@ std::string parseLine(std::string_view line, std::int64_t previousFrame, ReplayE
   return {};
 }
 
-/// A "# halfpipe input vN" comment of another version is refused rather than misread.
-std::string checkHeaderComment(std::string_view comment) {
-  constexpr std::string_view prefix = "# halfpipe input ";
-  if (comment.substr(0, prefix.size()) != prefix) return {};
-  const std::string_view version = trim(comment.substr(prefix.size()));
-  if (version == "v1") return {};
-  return "unsupported timeline version '" + std::string(version) + "' (this game reads v1)";
+/// A "# <name> vN" line of the format's name and another version is refused rather than misread;
+/// `expected` is the whole line this game writes ("# halfpipe input v1").
+std::string checkVersionLine(std::string_view line, std::string_view expected, std::string_view what) {
+  const std::size_t space = expected.rfind(' ');
+  const std::string_view prefix = expected.substr(0, space + 1);
+  if (line.substr(0, prefix.size()) != prefix) return {};
+  const std::string_view version = trim(line.substr(prefix.size()));
+  const std::string_view ours = expected.substr(space + 1);
+  if (version == ours) return {};
+  return "unsupported " + std::string(what) + " version '" + std::string(version) + "' (this game reads " +
+         std::string(ours) + ")";
+}
+
+bool startsAnEvent(std::string_view text) {
+  const char c = text.front();
+  return (c >= '0' && c <= '9') || c == '-' || c == '+';
 }
 
 // Bytes of a bad line as the error shows them: printable ASCII as it is, the rest as \xNN, so a
@@ -158,7 +175,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Takes a timeline a line at a time, so a file never has to be held whole.
 class TimelineReader {
  public:
-  explicit TimelineReader(std::string_view sourceName) : sourceName_(sourceName) {}
+  TimelineReader(std::string_view sourceName, const TimelineFormat& format)
+      : sourceName_(sourceName), format_(format) {}
 
   /// False once a line was refused (the result then holds the error and no events).
   bool line(std::string_view raw) {
@@ -172,8 +190,18 @@ class TimelineReader {
     const std::string_view text = trim(raw);
     if (text.empty()) return true;
     std::string error;
-    if (text.front() == '#') {
-      error = checkHeaderComment(text);
+    if (!format_.firstLine.empty() && !sawFirstLine_) {
+      sawFirstLine_ = true;
+      if (text == format_.firstLine) return true;
+      error = checkVersionLine(text, format_.firstLine, "file");
+      if (error.empty()) {
+        error =
+            "expected '" + std::string(format_.firstLine) + "' as the first line, found '" + std::string(text) + "'";
+      }
+    } else if (text.front() == '#') {
+      if (format_.firstLine.empty()) error = checkVersionLine(text, kReplayHeader, "timeline");
+    } else if (format_.otherLine && !startsAnEvent(text)) {
+      error = format_.otherLine(text);
     } else {
       ReplayEvent event;
       error = parseLine(text, previousFrame_, event);
@@ -192,7 +220,12 @@ class TimelineReader {
     return std::move(result_);
   }
 
-  ReplayParseResult finish() { return std::move(result_); }
+  ReplayParseResult finish() {
+    if (!format_.firstLine.empty() && !sawFirstLine_ && result_.ok()) {
+      return refuse("empty; expected '" + std::string(format_.firstLine) + "' as the first line");
+    }
+    return std::move(result_);
+  }
 
  private:
   bool fail(const std::string& error) {
@@ -202,6 +235,8 @@ class TimelineReader {
   }
 
   std::string_view sourceName_;
+  const TimelineFormat& format_;
+  bool sawFirstLine_ = false;
   ReplayParseResult result_;
   std::int64_t previousFrame_ = 0;
   std::size_t lineNumber_ = 0;
@@ -232,8 +267,8 @@ class FileCloser {
 
 }  // namespace
 
-ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName) {
-  TimelineReader reader(sourceName);
+ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName, const TimelineFormat& format) {
+  TimelineReader reader(sourceName, format);
   std::size_t position = 0;
   while (position <= text.size()) {
     std::size_t newline = text.find('\n', position);
@@ -244,9 +279,9 @@ ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName
   return reader.finish();
 }
 
-ReplayParseResult loadReplayFile(const std::filesystem::path& path) {
+ReplayParseResult loadReplayFile(const std::filesystem::path& path, const TimelineFormat& format) {
   const std::string name = path.string();
-  TimelineReader reader(name);
+  TimelineReader reader(name, format);
   // O_NONBLOCK: opening a FIFO must not wait for a writer before it can be refused.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return reader.refuse("cannot open the input timeline (" + std::string(std::strerror(errno)) + ")");
@@ -303,6 +338,8 @@ std::string formatReplayLine(const ReplayEvent& event) {
     case ReplayEvent::Action::PadDown: return line + "pad down " + std::string(padButtonName(event.pad));
     case ReplayEvent::Action::PadUp: return line + "pad up " + std::string(padButtonName(event.pad));
     case ReplayEvent::Action::Control: return line + "control " + event.objectName + " " + event.value;
+    case ReplayEvent::Action::PointerOverUi: return line + "pointer over ui";
+    case ReplayEvent::Action::PointerOffUi: return line + "pointer off ui";
   }
   return line;
 }

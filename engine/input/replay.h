@@ -13,6 +13,8 @@
 //   520 dialog dismiss
 //   540 pad down South
 //   560 pad up South
+//   580 pointer over ui
+//   600 pointer off ui
 //
 // Pad lines name the button by its place on the pad (engine/input/pad_button.h).
 //
@@ -30,10 +32,18 @@
 // backwards. Any malformed line rejects the whole file: a half-played timeline would only
 // mislead. A UTF-8 byte-order mark at the very start is skipped (some editors write one).
 //
+// "pointer over ui" and "pointer off ui" say where the pointer was when it crossed the interface:
+// a timeline carries no pointer position, yet the flip's keys are ignored while the pointer is
+// over the interface, so a replay has to know.
+//
 // A file is read a block at a time, never whole, and only a plain file is read (not a folder, a
 // device or a FIFO). It may hold at most kMaxReplayBytes, a line at most kMaxReplayLineBytes.
+//
+// Other formats build on the timeline (a recorded run is one): they name their own first line and
+// take the lines that are not events themselves (TimelineFormat).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +66,9 @@ struct ReplayEvent {
     DialogDismiss,
     PadDown,
     PadUp,
-    Control
+    Control,
+    PointerOverUi,
+    PointerOffUi
   };
   std::int64_t frame = 0;
   Action action = Action::KeyDown;
@@ -80,11 +92,23 @@ struct ReplayParseResult {
   bool ok() const { return error.empty(); }
 };
 
+/// A format built on the timeline: its own first line, and a reader of its lines that are not
+/// events.
+struct TimelineFormat {
+  /// The line the file must start with, "# <name> v<N>" ("# halfpipe replay v1"). A first line
+  /// of the same name and another version is refused as such. Empty: the plain timeline, whose
+  /// "# halfpipe input v1" line may be left out.
+  std::string_view firstLine;
+  /// Takes a line that is neither blank, a comment nor an event (one starting with a digit);
+  /// returns what is wrong with it, or "" when it was taken. Unset: such a line is an error.
+  std::function<std::string(std::string_view line)> otherLine;
+};
+
 /// Parses a timeline; `sourceName` names it in errors (the file path).
-ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName);
+ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName, const TimelineFormat& format = {});
 /// Reads and parses a timeline file; an unreadable, non-plain or oversized file is an error
 /// naming it.
-ReplayParseResult loadReplayFile(const std::filesystem::path& path);
+ReplayParseResult loadReplayFile(const std::filesystem::path& path, const TimelineFormat& format = {});
 
 /// One event as a timeline line, without the newline.
 std::string formatReplayLine(const ReplayEvent& event);

@@ -31,8 +31,11 @@ void ReplayPlayer::poll(InputSystem& input) {
       case ReplayEvent::Action::PadDown: input.pressPadButton(e.pad); break;
       case ReplayEvent::Action::PadUp: input.releasePadButton(e.pad); break;
       case ReplayEvent::Action::Control: input.sendControl(e.objectName, e.value); break;
+      case ReplayEvent::Action::PointerOverUi: input.overridePointerOverUI(true); break;
+      case ReplayEvent::Action::PointerOffUi: input.overridePointerOverUI(false); break;
     }
   }
+  if (finished() && releasePointerWhenDone && !events_.empty()) input.overridePointerOverUI(std::nullopt);
   ++frame_;
 }
 

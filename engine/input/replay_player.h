@@ -23,6 +23,10 @@ class ReplayPlayer : public InputSource {
   std::int64_t framesPlayed() const { return frame_; }
   std::size_t eventsPlayed() const { return next_; }
 
+  /// Whether the pointer goes back to the UI's own finding after the last line (a plain replay);
+  /// a replayed run keeps the last recorded state until the run is over.
+  bool releasePointerWhenDone = true;
+
  private:
   std::vector<ReplayEvent> events_;
   std::size_t next_ = 0;

@@ -53,6 +53,7 @@ class PrefsService : public System {
  public:
   PrefsService();
   PrefsStore& store() { return *store_; }
+  const std::shared_ptr<PrefsStore>& shared() const { return store_; }
   void setStore(std::shared_ptr<PrefsStore> store);
 
  private:

@@ -43,6 +43,7 @@ const char* ControlSettings::id(RideAction action) {
     case RideAction::Pause: return "PAUSE";
     case RideAction::Restart: return "RESTART";
     case RideAction::MainMenu: return "MAIN_MENU";
+    case RideAction::WatchReplay: return "WATCH_REPLAY";
     case RideAction::Count: break;
   }
   return "";
@@ -70,6 +71,7 @@ std::vector<ActionDefinition> ControlSettings::rideDefinitions() {
       {id(RideAction::Restart), "Ride again", slots(B::key(K::R), {}, B::pad(P::Start), B::pad(P::South)), kOver},
       {id(RideAction::MainMenu), "Main menu", slots(B::key(K::M), {}, B::pad(P::East), B::pad(P::Back)),
        kPaused | kOver},
+      {id(RideAction::WatchReplay), "Watch replay", slots(B::key(K::V), {}, B::pad(P::North), {}), kOver},
   };
 }
 

@@ -28,6 +28,8 @@ void RunKeys::update() {
     game->RideAgain();
   } else if (keys.pressed(RideAction::MainMenu)) {
     game->MainMenu();
+  } else if (keys.pressed(RideAction::WatchReplay) && game->canWatchReplay()) {
+    game->WatchReplay();
   }
 }
 

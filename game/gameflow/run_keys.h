@@ -3,7 +3,7 @@
 // button, a gamepad), as the player has them bound: pause (Escape, a pad's start) pauses and
 // resumes; on the pause panel and once the run is over, main menu (M, a pad's east or back)
 // leaves; once the run is over, ride again (R, a pad's start or south) rides again at once, even
-// before the game-over panel is up.
+// before the game-over panel is up, and watch replay (V, a pad's north) watches it again.
 #include "engine/core/component.h"
 
 namespace hp {

@@ -23,6 +23,10 @@
 #include "game/persistence/aaa_settings.h"
 #include "game/persistence/xp_settings.h"
 #include "game/persistence/xp_user_settings.h"
+#include "game/replay/challenge_session.h"
+#include "game/replay/replay_director.h"
+#include "game/replay/run_record.h"
+#include "game/replay/run_replays.h"
 
 namespace hp {
 
@@ -47,7 +51,13 @@ void XPGameManager::awake() {
   }
   // Low graphics ride at 30 frames per second, as the player chose in the settings.
   Time::setTargetFrameRate(XPUserSettings::storedFrameRate());
+  isReplay = gameObject().world().get<ReplayDirector>().watching();
   if (tutorial) tutorial->setActive(AAASettings::tutorial);
+}
+
+void XPGameManager::onDestroy() {
+  // Left before its end: a run that never finished is not kept.
+  if (!runOver_ && !isReplay && instance.get() == this) gameObject().world().get<RunReplays>().runLeft();
 }
 
 void XPGameManager::start() {
@@ -76,6 +86,7 @@ void XPGameManager::StartGame() {
   } else {
     Debug::warning("No heads-up display to show the score");
   }
+  gameObject().world().get<RunReplays>().runStarted(*this);
 }
 
 void XPGameManager::setLevel() {
@@ -94,6 +105,7 @@ void XPGameManager::setLevel() {
     Debug::warning("No place named \"" + selected + "\"; building " + fallback);
     selected = fallback;
   }
+  builtLevel = selected;
   for (XPLevels& level : levels) {
     if (level.levelName != selected) continue;
     GameObject& built = instantiate(level.levelTemplate);
@@ -146,10 +158,18 @@ void XPGameManager::applyGameSpeed() {
 
 void XPGameManager::EndGame() {
   if (isPlaying) {
-    // Booked now, not when the panel comes up: a player who leaves or rides again during the
-    // wait keeps the run's coins and its leaderboard entry.
-    bookRun();
     runOver_ = true;
+    RunReplays& replays = gameObject().world().get<RunReplays>();
+    replays.runCrashed();
+    if (isReplay) {
+      // A replay's run books nothing: its panel shows what the run earned when it was ridden.
+      coinsThisGame = coinsForScore(score);
+    } else {
+      // Booked now, not when the panel comes up: a player who leaves or rides again during the
+      // wait keeps the run's coins and its leaderboard entry, and its replay.
+      bookRun();
+      replays.runOver(*this);
+    }
     startRoutine(iGameOver());
   }
   isPlaying = false;
@@ -168,10 +188,14 @@ void XPGameManager::bookRun() {
 Routine XPGameManager::iGameOver() {
   setRideLoopPlaying(scooterController, false);
   co_await wait(3.0);
-  Debug::log("Game Over");
-  UiKit::show("Win", "WinMenu");
+  if (panelShown_) co_return;  // a skipped replay showed it already
+  if (isReplay) {
+    gameObject().world().get<ReplayDirector>().replayOver(score, bestHeightGame);
+  } else {
+    Debug::log("Game Over");
+  }
+  showGameOverPanel();
   XPUIMan* hud = XPUIMan::instance.get();
-  if (hud && hud->gameOverEffects) hud->gameOverEffects->setActive(true);
   if (hud) {
     hud->DoGameOver();
   } else {
@@ -182,9 +206,60 @@ Routine XPGameManager::iGameOver() {
   }
 }
 
+void XPGameManager::showGameOverPanel() {
+  panelShown_ = true;
+  UiKit::show("Win", "WinMenu");
+  XPUIMan* hud = XPUIMan::instance.get();
+  if (hud && hud->gameOverEffects) hud->gameOverEffects->setActive(true);
+}
+
+void XPGameManager::EndReplayNow() {
+  if (!isReplay || panelShown_) return;
+  // The scene holds still behind the panel, which shows how the recorded run ended.
+  if (const RunRecord* record = gameObject().world().get<ReplayDirector>().record()) {
+    score = record->results.score;
+    tricksThisGame = record->results.tricks;
+    bestHeightGame = record->results.height;
+  }
+  coinsThisGame = coinsForScore(score);
+  runOver_ = true;
+  isPlaying = false;
+  setRideLoopPlaying(scooterController, false);
+  Time::setTimeScale(0.0f);
+  showGameOverPanel();
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->ShowResultsNow();
+}
+
+bool XPGameManager::canWatchReplay() const {
+  if (!runOver_ || leaving_) return false;
+  World& world = gameObject().world();
+  if (isReplay) return world.get<ReplayDirector>().record() != nullptr;
+  return world.get<RunReplays>().lastRun() != nullptr;
+}
+
+void XPGameManager::WatchReplay() {
+  if (!canWatchReplay()) {
+    Debug::warning("No run to watch again");
+    return;
+  }
+  if (!beginLeaving("watch replay")) return;
+  World& world = gameObject().world();
+  ReplayDirector& director = world.get<ReplayDirector>();
+  std::shared_ptr<const RunRecord> run = isReplay ? director.shared() : world.get<RunReplays>().lastRun();
+  Debug::log("Watching the replay");
+  if (XPUIMan* hud = XPUIMan::instance.get()) hud->killFeedbacks();
+  const std::string scene = gameObject().scene().name();
+  director.watch(std::move(run), scene);
+  world.sceneManager().loadScene(scene);
+}
+
 void XPGameManager::postGameCenter() {
-  // A slower run earns the same coins, and the board says it was assisted.
-  Services::gameServices().reportScore(static_cast<std::int64_t>(score), "scoreboard", ScoreNote{assisted});
+  // A slower run earns the same coins, and the board says it was assisted. A daily challenge's
+  // runs go on the day's board of their own.
+  const std::string& challenge = gameObject().world().get<RunReplays>().challengeOfRun();
+  Services::gameServices().reportScore(static_cast<std::int64_t>(score),
+                                       challenge.empty() ? std::string("scoreboard") : "daily-" + challenge,
+                                       ScoreNote{assisted});
 }
 
 bool XPGameManager::beginLeaving(const char* how) {
@@ -219,6 +294,10 @@ void XPGameManager::RideAgain() {
 void XPGameManager::MainMenu() {
   if (!beginLeaving("main menu")) return;
   if (XPUIMan* hud = XPUIMan::instance.get()) hud->killFeedbacks();
+  // A replay gives the save back first: the challenge's choices lie over the save itself.
+  World& world = gameObject().world();
+  world.get<ReplayDirector>().stopWatching();
+  world.get<ChallengeSession>().end();
   Time::setTimeScale(1.0f);
   XPSettings::CurrentLevelToLoad = "MainMenu";
   Scenes::loadSceneAsync("Ads");

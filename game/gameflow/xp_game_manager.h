@@ -46,6 +46,10 @@ class XPGameManager : public Component {
   Ref<GameObject> tutorial;
   Ref<Camera> mainCam;
   Ref<XPUnlockManager> unlocks;
+  /// This scene plays a recorded run again: its run grants, reports and stores nothing.
+  bool isReplay = false;
+  /// The place the run rides (the stored choice, or the fallback built instead of it).
+  std::string builtLevel;
 
   void StartGame();
   /// Ends a playing run once: books its coins and score at once, then starts the game-over
@@ -70,6 +74,12 @@ class XPGameManager : public Component {
 
   /// The time scale the run plays at: `timeScale` times the game speed.
   float runTimeScale() const { return timeScale * gameSpeed; }
+  /// The game-over panel's WATCH REPLAY: plays the run that just ended again (on a replay's
+  /// panel, the same replay).
+  void WatchReplay();
+  bool canWatchReplay() const;
+  /// A replay skipped by the player: the scene holds still and the panel shows the results.
+  void EndReplayNow();
 
   /// Coins a run's score earns: one per `XPSettings::ScoreToCoinsDivide` points, at most 50.
   static std::int32_t coinsForScore(std::int32_t score);
@@ -78,6 +88,7 @@ class XPGameManager : public Component {
 
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
  private:
   /// Stores the run's coins and reports its score, the moment the run ends.
@@ -86,10 +97,13 @@ class XPGameManager : public Component {
   /// button in one frame, say) is logged and ignored.
   bool beginLeaving(const char* how);
 
+  void showGameOverPanel();
+
   bool runOver_ = false;
   bool leaving_ = false;
   /// Takes the player's game speed and sets the run's time scale from it.
   void applyGameSpeed();
+  bool panelShown_ = false;
 };
 
 }  // namespace hp

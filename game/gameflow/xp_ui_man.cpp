@@ -102,6 +102,19 @@ void XPUIMan::DoGameOver() { startRoutine(iDoGameOver()); }
 Routine XPUIMan::iDoGameOver() {
   ShowGameUI(false);
   // The results are there the moment the panel is: the run's coins were booked when it ended.
+  fillResults();
+  co_await wait(1.0);
+  decorateResults();
+}
+
+void XPUIMan::ShowResultsNow() {
+  stopAllRoutines();
+  ShowGameUI(false);
+  fillResults();
+  decorateResults();
+}
+
+void XPUIMan::fillResults() {
   if (XPGameManager* manager = XPGameManager::instance.get()) {
     setText(GameOverTricksText, std::to_string(manager->tricksThisGame));
     setText(GameOverScoreText, manager->score <= 0 ? "0" : NumberFormat::grouped(manager->score));
@@ -110,7 +123,9 @@ Routine XPUIMan::iDoGameOver() {
   } else {
     Debug::warning("No game manager to show the results of");
   }
-  co_await wait(1.0);
+}
+
+void XPUIMan::decorateResults() {
   if (_depthOfField) _depthOfField->active = true;
   setActive(gameOverEffects, true);
   playFeedbacks(GameOverFeedbacks);

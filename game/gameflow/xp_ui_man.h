@@ -73,11 +73,16 @@ class XPUIMan : public Component {
   /// The game-over presentation: hides the HUD and fills in the results, a second later blurs
   /// the ride behind them and plays the results feedbacks.
   Routine iDoGameOver();
+  /// The same presentation at once (a skipped replay, whose scene holds still).
+  void ShowResultsNow();
 
   void awake() override;
   void onPointerDown(const PointerEvent& event) override;
 
  private:
+  void fillResults();
+  void decorateResults();
+
   std::shared_ptr<PostProcessProfile> profile_;  // keeps `_depthOfField` alive
 };
 

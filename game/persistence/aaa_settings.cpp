@@ -118,4 +118,9 @@ void AAASettings::resetForTesting() {
   for (const SettingSlot& slot : slotsInLoadOrder()) slot.flag->value_ = false;
 }
 
+void AAASettings::reload() {
+  initialised_ = false;
+  ensureInitialised();
+}
+
 }  // namespace QuorvelStudio

@@ -58,6 +58,9 @@ class AAASettings {
   /// Makes the next use load the settings from the store again. The flags live for the
   /// process; only tests, which give each case a fresh store, call this.
   static void resetForTesting();
+  /// Loads the flags from the store now: the store was swapped for another (a replay rides the
+  /// settings it was recorded with, and gives the save back afterwards).
+  static void reload();
 
  private:
   static void ensureInitialised();

@@ -71,6 +71,9 @@ inline constexpr std::string_view kHue = "Player.Hue";
 inline constexpr std::string_view kHasSeenTutorial = "Player.HasSeenTutorial";
 inline constexpr std::string_view kUnlocksEnabled = "Unlocks.Enabled";
 
+/// The ghost of the best run: the kit's name, stored as "AAA_Ghost" (1 = on, absent = on).
+inline constexpr std::string_view kGhostSetting = "Ghost";
+
 /// The graphics switch: 1 = high.
 inline constexpr std::string_view kGraphics = "graphics";
 

@@ -17,7 +17,7 @@ PacingClock PacingClock::steady() {
 
 FramePacer::FramePacer(PacingClock clock) : clock_(std::move(clock)) {}
 
-double FramePacer::waitForNextFrame(int targetFrameRate) {
+double FramePacer::waitForNextFrame(double targetFrameRate) {
   double now = clock_.now();
   if (lastStart_ < 0) {
     // The first frame starts at once and has the nominal length.

@@ -21,7 +21,7 @@ class FramePacer {
   /// Blocks until the next frame is due at `targetFrameRate` (read anew each call, so a rate
   /// change takes effect on the next frame). A rate of 0 or below runs unpaced. Returns the
   /// seconds since the previous frame began, the frame's delta time.
-  double waitForNextFrame(int targetFrameRate);
+  double waitForNextFrame(double targetFrameRate);
 
   /// Sleeping stops this long before the deadline; the rest is spun.
   double spinMargin = 0.002;

@@ -18,6 +18,9 @@ purchases=$(value "purchases")
 videos=$(value "videos paid")
 videoCoins=$(value "video coins")
 interstitials=$(value "interstitials")
+recorded=$(value "runs recorded")
+watched=$(value "replays watched")
+off=$(value "replays off their recording")
 half=$(value "peak memory at half")
 end=$(value "peak memory at end")
 balance=$(grep -o '"AAA_currency": *[0-9-]*' "$work/state.json" | grep -o '[0-9-]*$' || echo missing)
@@ -25,6 +28,11 @@ balance=$(grep -o '"AAA_currency": *[0-9-]*' "$work/state.json" | grep -o '[0-9-
 fail() { echo "soak: $*" >&2; exit 1; }
 [ "$runs" -ge 5 ] || fail "only $runs runs in ten minutes of play"
 [ "$interstitials" -ge 1 ] || fail "no interstitial was shown and closed in ten minutes of play"
+# Every run is recorded (and its recording dropped at the next one), and a replay the bot
+# watched to its end ended as the run did.
+[ "$recorded" -eq "$runs" ] || fail "$recorded of the $runs runs were recorded"
+[ "$watched" -ge 1 ] || fail "no replay was watched in ten minutes of play"
+[ "$off" -eq 0 ] || fail "$off of the $watched replays watched ended otherwise than their runs"
 [ "$granted" -ge "$((coins + videoCoins))" ] ||
   fail "the ledger granted $granted coins, fewer than the $coins the runs and the $videoCoins the videos earned"
 [ "$balance" = "$((granted - spent))" ] ||

@@ -30,7 +30,7 @@ struct RunResult {
 class AutoplayRuns : public GameScenesTest {
  protected:
   /// Plays `frames` frames from the game's start with the bot; the results of every run whose
-  /// game-over panel came up.
+  /// game-over panel came up (a replay's panel earns nothing and is not one).
   std::vector<RunResult> play(std::uint64_t seed, int frames, const std::string& place = "City") {
     spent = 0;
     purchases.clear();
@@ -46,7 +46,7 @@ class AutoplayRuns : public GameScenesTest {
     for (int i = 0; i < frames; ++i) {
       frame();
       const XPGameManager* game = XPGameManager::instance.get();
-      const bool over = game && !game->isPlaying && UiKit::isShown("Win", "WinMenu");
+      const bool over = game && !game->isReplay && !game->isPlaying && UiKit::isShown("Win", "WinMenu");
       if (over && !shown) runs.push_back({game->score, game->tricksThisGame, game->coinsThisGame});
       shown = over;
     }

@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"20 dialog answer", "needs a button number"},
         MalformedCase{"20 dialog answer -1", "needs a button number"},
         MalformedCase{"20 dialog answer OK", "needs a button number"},
-        MalformedCase{"20 dialog answer 1 2", "unexpected '2'"}, MalformedCase{"20 dialog dismiss now", "unexpected"}));
+        MalformedCase{"20 dialog answer 1 2", "unexpected '2'"}, MalformedCase{"20 dialog dismiss now", "unexpected"},
+        MalformedCase{"20 pointer over", "'over ui' or 'off ui'"},
+        MalformedCase{"20 pointer under ui", "'over ui' or 'off ui'"}));
 
 TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
   const std::vector<ReplayEvent> events = {
@@ -103,12 +105,46 @@ TEST(ReplayParse, FormattedTimelineReadsBackTheSameEvents) {
       {15, Action::MouseUp, KeyCode::None, ""},
       {16, Action::DialogAnswer, KeyCode::None, "", 2},
       {17, Action::DialogDismiss, KeyCode::None, ""},
+      {18, Action::PointerOverUi, KeyCode::None, ""},
+      {19, Action::PointerOffUi, KeyCode::None, ""},
   };
   const std::string text = formatReplay(events);
   EXPECT_EQ(text.rfind("# halfpipe input v1\n", 0), 0u);
   const auto parsed = parseReplay(text, "roundtrip");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   EXPECT_EQ(parsed.events, events);
+}
+
+// A format built on the timeline (a recorded run) names its first line and reads its own lines.
+TEST(ReplayParse, AFormatOnTheTimelineHasItsFirstLineAndItsOwnLines) {
+  std::vector<std::string> taken;
+  const TimelineFormat format{"# demo run v3", [&taken](std::string_view line) -> std::string {
+                                if (line.rfind("bad", 0) == 0) return "a bad line";
+                                taken.emplace_back(line);
+                                return {};
+                              }};
+  const auto result =
+      parseReplay("# demo run v3\nplace City\n# a note\n4 key down W\nscore 120\n9 key up W\n", "run.replay", format);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(taken, (std::vector<std::string>{"place City", "score 120"}));
+  EXPECT_EQ(result.events.size(), 2u);
+
+  struct Refused {
+    const char* text;
+    const char* error;
+  };
+  for (const Refused& refused : {
+           Refused{"# demo run v2\n4 key down W\n", "run.replay:1: unsupported file version 'v2' (this game reads v3)"},
+           Refused{"# halfpipe input v1\n4 key down W\n", "run.replay:1: expected '# demo run v3' as the first line"},
+           Refused{"4 key down W\n", "run.replay:1: expected '# demo run v3' as the first line"},
+           Refused{"\n\n", "run.replay: empty; expected '# demo run v3'"},
+           Refused{"# demo run v3\n4 key down W\nbad one\n", "run.replay:3: a bad line"},
+       }) {
+    const auto refusal = parseReplay(refused.text, "run.replay", format);
+    EXPECT_FALSE(refusal.ok()) << refused.text;
+    EXPECT_TRUE(refusal.events.empty());
+    EXPECT_EQ(refusal.error.rfind(refused.error, 0), 0u) << refusal.error;
+  }
 }
 
 TEST(ReplayParse, ALeadingByteOrderMarkIsSkipped) {

@@ -1,0 +1,1 @@
+set(HP_MODULE_DEPS engine_core engine_input engine_prefs game_persistence game_ride game_gameflow)

@@ -57,7 +57,18 @@ struct Rumble {
 struct InputEvent {
   /// PointerOverUi is never queued: it is raised (through `applied`) when the pointer crosses
   /// onto the interface or off it, with `down` telling which.
-  enum class Type { Key, MouseButton, PointerMove, Touch, Ui, Dialog, PadButton, PadConnection, Control, PointerOverUi };
+  enum class Type {
+    Key,
+    MouseButton,
+    PointerMove,
+    Touch,
+    Ui,
+    Dialog,
+    PadButton,
+    PadConnection,
+    Control,
+    PointerOverUi
+  };
   Type type = Type::Key;
   KeyCode key = KeyCode::None;             // Key
   int button = 0;                          // MouseButton

@@ -160,6 +160,7 @@ void InputRecorder::onApplied(std::int64_t frame, const InputEvent& event) {
       out.action = ReplayEvent::Action::Control;
       out.objectName = event.name;
       out.value = event.value;
+      break;
     case InputEvent::Type::PointerOverUi:
       out.action = event.down ? ReplayEvent::Action::PointerOverUi : ReplayEvent::Action::PointerOffUi;
       break;

@@ -86,6 +86,14 @@ ControlSettings::ControlSettings(World& world) : world_(world), ride_(rideDefini
       [this](const std::string& name, const std::string& value) { return applyRecorded(name, value); });
   input.setControlSnapshot([this] { return recordedValues(); });
   input.replayStarted.subscribe([this] { useDefaultsUnstored(); }, this);
+  // A replay of a run ends while the game goes on: the settings are the save's again.
+  input.replayEnded.subscribe(
+      [this] {
+        replaying_ = false;
+        load();
+        apply();
+      },
+      this);
   load();
   if (input.replaying()) useDefaultsUnstored();
 }
@@ -95,6 +103,7 @@ ControlSettings::~ControlSettings() {
     input->setControlHandler(nullptr);
     input->setControlSnapshot(nullptr);
     input->replayStarted.unsubscribeAll(this);
+    input->replayEnded.unsubscribeAll(this);
   }
 }
 

@@ -29,18 +29,7 @@ class World;
 /// which), the grab modifier turns them into grabs; pause pauses and resumes, ride again and main
 /// menu leave the run (once it is over, main menu from the pause panel too), and watch replay
 /// plays the run that is over again.
-enum class RideAction {
-  TrickUp,
-  TrickLeft,
-  TrickDown,
-  TrickRight,
-  Grab,
-  Pause,
-  Restart,
-  MainMenu,
-  WatchReplay,
-  Count
-};
+enum class RideAction { TrickUp, TrickLeft, TrickDown, TrickRight, Grab, Pause, Restart, MainMenu, WatchReplay, Count };
 
 /// The moments of a run the riding actions act in (ActionDefinition::when): a button may serve
 /// two actions that never act at the same moment (a pad's south grabs while riding and rides

@@ -95,8 +95,14 @@ void ReplayDirector::begin() {
   applyRideSettings(*copy, record_->header.settings);
   world_.get<PrefsService>().setStore(copy);
   QuorvelStudio::AAASettings::reload();
+  // Every run's first frame is a frame at full time scale (every way into the game scene sets
+  // it), and its time passes before the game manager sets the run's own scale.
+  world_.time().timeScale = 1;
   feed_ = std::make_shared<RunFeed>(record_->input, world_);
-  world_.get<InputSystem>().playExclusively(feed_);
+  InputSystem& input = world_.get<InputSystem>();
+  // The controls come from the recording's own lines, not from the save.
+  input.markReplaying();
+  input.playExclusively(feed_);
   startFrameCount_ = -1;
   crashFrame_ = -1;
   matched_ = false;
@@ -125,6 +131,7 @@ void ReplayDirector::giveSaveBack() {
   world_.get<PrefsService>().setStore(saved_);
   QuorvelStudio::AAASettings::reload();
   saved_.reset();
+  world_.get<InputSystem>().markReplayOver();
 }
 
 void ReplayDirector::leave() {

@@ -22,6 +22,12 @@ void RunRecorder::begin(RunHeader header, ScooterController* rider) {
   current_.poses.clear();
   current_.scores.clear();
   input_->startFromThisFrame();
+  // A replay starts its run's first frame at full time scale, as every way into a run does.
+  const TimeState& time = world_.time();
+  if (time.deltaTime != std::min(time.unscaledDeltaTime, time.maximumDeltaTime)) {
+    Debug::warning("Run recording: this run's first frame ran at time scale " +
+                   std::to_string(time.deltaTime / time.unscaledDeltaTime) + "; its replay may not end as it did");
+  }
   rider_ = rider;
   recording_ = true;
   startFrameCount_ = world_.time().frameCount;

@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_kit.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/xp_unlock_manager.h"
 #include "game/gameflow/number_format.h"
 #include "game/gameflow/xp_game_manager.h"
@@ -103,6 +104,24 @@ TEST_F(ReplayFlow, AReplayEndsAsTheRunDidAndWritesNothingToTheSave) {
   frames(3);
   EXPECT_FALSE(game()->isReplay);
   EXPECT_FALSE(director().watching());
+}
+
+// The controls are the recording's own: a run ridden at half speed replays at half speed after
+// the player has gone back to full speed.
+TEST_F(ReplayFlow, AReplayRidesTheControlsItWasRecordedWith) {
+  Prefs::setInt("AAA_Tutorial", 0);
+  world->get<ControlSettings>().setGameSpeed(50);
+  ASSERT_TRUE(rideOneRun(4));
+  const auto run = replays().lastRun();
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  world->get<ControlSettings>().setGameSpeed(100);
+  game()->WatchReplay();
+  ASSERT_TRUE(runUntil([this] { return replayPanelShown(); }, 40000));
+  EXPECT_TRUE(director().matched());
+  EXPECT_EQ(game()->score, run->results.score);
+  game()->RideAgain();
+  frames(3);
+  EXPECT_EQ(Time::timeScale(), 1.0f) << "after the replay the save's full speed rides again";
 }
 
 TEST_F(ReplayFlow, APressSkipsToThePanelWithTheRecordedResults) {

@@ -82,6 +82,7 @@ std::string ControlsScreen::actionLabel(ActionGroup group, int action) {
     case RideAction::Pause: return "Pause and resume";
     case RideAction::Restart: return "Ride again (run over)";
     case RideAction::MainMenu: return "Main menu (paused, run over)";
+    case RideAction::WatchReplay: return "Watch the replay (run over)";
     case RideAction::Count: break;
   }
   return mapOf(group).definition(action).label;

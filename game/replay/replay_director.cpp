@@ -43,7 +43,8 @@ namespace {
 bool isPress(const InputEvent& event) {
   switch (event.type) {
     case InputEvent::Type::Key:
-    case InputEvent::Type::MouseButton: return event.down;
+    case InputEvent::Type::MouseButton:
+    case InputEvent::Type::PadButton: return event.down;
     case InputEvent::Type::Touch: return event.phase == TouchPhase::Began;
     case InputEvent::Type::Ui: return event.command.kind != UiCommand::Kind::PointerUp;
     default: return false;

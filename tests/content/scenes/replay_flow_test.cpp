@@ -130,7 +130,7 @@ TEST_F(ReplayFlow, APressSkipsToThePanelWithTheRecordedResults) {
   game()->WatchReplay();
   frames(120);
   ASSERT_TRUE(director().playing());
-  Input::pressKey(KeyCode::Space);  // the player's own key: held back, and it skips
+  Input::system().pressPadButton(PadButton::West);  // the player's own: held back, and it skips
   frames(2);
   EXPECT_FALSE(director().playing());
   EXPECT_TRUE(UiKit::isShown("Win", "WinMenu"));
@@ -138,7 +138,7 @@ TEST_F(ReplayFlow, APressSkipsToThePanelWithTheRecordedResults) {
   EXPECT_EQ(world->findObject("GameOverScoreText", true)->getComponent<Text>()->text(),
             NumberFormat::grouped(run->results.score));
   EXPECT_EQ(Time::timeScale(), 0.0f) << "the scene holds still behind the panel";
-  EXPECT_FALSE(Input::getKey(KeyCode::Space)) << "the skipping key played no part in the replay";
+  EXPECT_FALSE(Input::system().getPadButton(PadButton::West)) << "the skipping press played no part in the replay";
 }
 
 TEST_F(ReplayFlow, TheGhostRidesTheBestRunsPosesFrameForFrameAndItsScoreShows) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -39,6 +40,21 @@ CLI::Validator wholeNumber(Number min, const std::string& unit) {
         return {};
       },
       "INT>=" + std::to_string(min));
+}
+
+// A share of the game's speed: a plain decimal from 0.05 to 4.
+CLI::Validator speedShare() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        double parsed = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        const bool number = !value.empty() && error == std::errc() && end == value.data() + value.size();
+        if (!number || !std::isfinite(parsed) || parsed < 0.05 || parsed > 4) {
+          return "must be a number from 0.05 to 4 (0.25 shows a quarter of the speed) (got \"" + value + "\")";
+        }
+        return {};
+      },
+      "0.05..4");
 }
 
 CLI::Validator knownPlatform() {
@@ -90,7 +106,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--time-scale", o.timeScale,
                  "Show the game at this share of its speed, 0.05 to 4 (0.25: slow motion); every frame stays the "
                  "same, so scores and replays do too. Headless runs keep no clock and are unaffected")
-      ->check(CLI::Range(0.05, 4.0));
+      ->check(speedShare());
   cli.add_option("--set-pref", o.setPrefs,
                  "Store KEY=VALUE in the save before the first frame (testing: unlocks, coins, choices). "
                  "VALUE is int:N, float:X or text:S; a plain whole number is an integer, a plain decimal "

@@ -6,6 +6,7 @@
 #include "content/ads/house_ads.h"
 #include "content/autoplay/autoplay_bot.h"
 #include "content/scenes/game_scenes.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -113,6 +114,8 @@ void installAds(World& world, const Options& options) {
 
 bool prepareWorld(World& world, const Options& options) {
   world.makeCurrent();
+  // Without a sound device nobody hears the mix: the voices only keep time.
+  world.get<AudioManager>().setMixWithoutDevice(false);
   if (!applyPlatform(world, options)) return false;
   installClock(world, options);
   installSaves(world, options);

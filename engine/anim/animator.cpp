@@ -48,6 +48,7 @@ void collectEvents(const AnimationClip& clip, float from, float to, std::vector<
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  plans_.clear();
   joints_.clear();
   resetParameters();
   next_ = -1;
@@ -257,6 +258,32 @@ Animator::Joint* Animator::joint(const std::string& name) {
   return j.transform ? &j : nullptr;
 }
 
+const std::vector<Animator::PoseStep>& Animator::poseSteps(const AnimationClip* from, const AnimationClip* to) {
+  const std::size_t fromTracks = from ? from->tracks().size() : 0;
+  const std::size_t toTracks = to ? to->tracks().size() : 0;
+  for (const PosePlan& plan : plans_) {
+    if (plan.from == from && plan.to == to && plan.fromTracks == fromTracks && plan.toTracks == toTracks) {
+      return plan.steps;
+    }
+  }
+  // Every track of `from`, then the tracks of `to` whose joint `from` does not move; each joint
+  // with the first track of its name in either clip.
+  std::vector<PoseStep> steps;
+  auto add = [&](const std::string& name) {
+    if (Joint* j = joint(name)) steps.push_back({j, trackFor(from, name), to ? trackFor(to, name) : nullptr});
+  };
+  if (from) {
+    for (const auto& t : from->tracks()) add(t.joint);
+  }
+  if (to) {
+    for (const auto& t : to->tracks()) {
+      if (!trackFor(from, t.joint)) add(t.joint);
+    }
+  }
+  plans_.push_back({from, fromTracks, to, toTracks, std::move(steps)});
+  return plans_.back().steps;
+}
+
 void Animator::applyPose() {
   const AnimationClip* from = controller_->states()[std::size_t(current_.state)].clip.get();
   const AnimationClip* to = next_ >= 0 ? controller_->states()[std::size_t(next_)].clip.get() : nullptr;
@@ -264,11 +291,11 @@ void Animator::applyPose() {
   const float fromTime = clipTime(current_);
   const float toTime = clipTime(nextPlaying_);
 
-  auto pose = [&](const std::string& name) {
-    Joint* j = joint(name);
-    if (!j) return;
-    const JointTrack* a = trackFor(from, name);
-    const JointTrack* b = next_ >= 0 ? trackFor(to, name) : nullptr;
+  for (const PoseStep& step : poseSteps(from, to)) {
+    Joint* j = step.joint;
+    if (!j->transform) continue;  // the joint's object is gone
+    const JointTrack* a = step.from;
+    const JointTrack* b = step.to;
     const bool rotates = (a && !a->rotations.empty()) || (b && !b->rotations.empty());
     const bool moves = (a && !a->positions.empty()) || (b && !b->positions.empty());
     if (rotates) {
@@ -288,14 +315,6 @@ void Animator::applyPose() {
         p = pa + (pb - pa) * weight;
       }
       j->transform->setLocalPosition(p);
-    }
-  };
-  if (from) {
-    for (const auto& t : from->tracks()) pose(t.joint);
-  }
-  if (to) {
-    for (const auto& t : to->tracks()) {
-      if (!trackFor(from, t.joint)) pose(t.joint);
     }
   }
 }

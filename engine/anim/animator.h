@@ -78,6 +78,16 @@ class Animator : public Component {
   void advanceState(Playing& playing, float dt);
   void applyPose();
   Joint* joint(const std::string& name);
+  /// One joint to pose from a pair of clips, with its track in each (either may be null).
+  struct PoseStep {
+    Joint* joint;
+    const JointTrack* from;
+    const JointTrack* to;
+  };
+  /// The steps of posing from `from` (blending towards `to` when not null), worked out once per
+  /// pair of clips: looking joints and tracks up by name for every track of every frame cost
+  /// more than the posing.
+  const std::vector<PoseStep>& poseSteps(const AnimationClip* from, const AnimationClip* to);
   float clipTime(const Playing& p) const;
   bool knownParameter(const std::string& name, AnimatorParameterType type) const;
 
@@ -85,6 +95,14 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
   std::map<std::string, bool> triggers_;
   std::map<std::string, Joint> joints_;
+  struct PosePlan {
+    const AnimationClip* from;
+    std::size_t fromTracks;
+    const AnimationClip* to;
+    std::size_t toTracks;
+    std::vector<PoseStep> steps;
+  };
+  std::vector<PosePlan> plans_;  // point into joints_: cleared with it
   Playing current_;
   int next_ = -1;
   Playing nextPlaying_;

@@ -19,12 +19,19 @@ AudioManager::~AudioManager() {
 
 AudioManager& AudioManager::current() { return World::current().get<AudioManager>(); }
 
+void AudioManager::setMixWithoutDevice(bool mix) {
+  mixWithoutDevice_ = mix;
+  if (auto* silent = dynamic_cast<NullAudioOutput*>(output_.get())) silent->setMixing(mix);
+}
+
 void AudioManager::setOutput(std::unique_ptr<AudioOutput> output) {
   if (output_) output_->close();
   output_ = std::move(output);
   if (output_ && output_->open(mixer_)) return;
   if (output_) Debug::warning("Audio output could not be opened; continuing without sound");
-  output_ = std::make_unique<NullAudioOutput>();
+  auto silent = std::make_unique<NullAudioOutput>();
+  silent->setMixing(mixWithoutDevice_);
+  output_ = std::move(silent);
   output_->open(mixer_);
 }
 

@@ -40,6 +40,9 @@ class AudioManager : public System {
   /// and the null output takes its place.
   void setOutput(std::unique_ptr<AudioOutput> output);
   AudioOutput& output() { return *output_; }
+  /// Whether a null output (no device, or none yet) still mixes what it does not play; the
+  /// game's runners turn this off, tests that listen to the null output keep it on.
+  void setMixWithoutDevice(bool mix);
 
   void setMasterVolume(float volume) { mixer_.setMasterVolume(volume); }
   float masterVolume() const { return mixer_.masterVolume(); }
@@ -88,6 +91,7 @@ class AudioManager : public System {
   World& world_;
   AudioMixer mixer_;
   std::unique_ptr<AudioOutput> output_;
+  bool mixWithoutDevice_ = true;
   std::vector<Running> playlists_;
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Ref<AudioListener>> listeners_;

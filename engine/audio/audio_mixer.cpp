@@ -112,6 +112,12 @@ bool AudioMixer::held() const {
 
 void AudioMixer::mix(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
+  render(out, frames);
+}
+
+void AudioMixer::advance(std::size_t frames) { render(nullptr, frames); }
+
+void AudioMixer::render(float* out, std::size_t frames) {
   std::lock_guard lock(mutex_);
   if (held_) return;
   for (auto& v : voices_) {
@@ -133,6 +139,11 @@ void AudioMixer::mix(float* out, std::size_t frames) {
         if (!v.settings.loop) break;
         v.position = std::fmod(v.position, clipFrames);
       }
+      if (!out) {
+        // Keeping time only: the same steps, nothing read or written.
+        v.position += step;
+        continue;
+      }
       // Linear interpolation between neighbouring frames; the last frame wraps when looping.
       const auto i0 = std::size_t(v.position);
       std::size_t i1 = i0 + 1;
@@ -148,6 +159,7 @@ void AudioMixer::mix(float* out, std::size_t frames) {
     }
   }
   std::erase_if(voices_, [](const Voice& v) { return !v.settings.loop && v.position >= double(v.clip->frames()); });
+  if (!out) return;
   for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -55,8 +55,13 @@ class AudioMixer {
 
   /// Writes `frames` stereo frames to `out` (2 × frames floats), advancing every voice.
   void mix(float* out, std::size_t frames);
+  /// Moves every voice on by `frames` exactly as mix would, without making a sound: for an
+  /// output nobody hears.
+  void advance(std::size_t frames);
 
  private:
+  /// mix into `out`, or with `out` null only advance.
+  void render(float* out, std::size_t frames);
   struct Voice {
     VoiceId id;
     std::shared_ptr<const AudioClip> clip;

@@ -13,9 +13,13 @@ void NullAudioOutput::onFrame(AudioMixer& mixer, double unscaledDeltaTime) {
   owed_ -= double(frames);
   lastPeak_ = 0;
   if (frames == 0) return;
+  framesPulled_ += frames;
+  if (!mixing_) {
+    mixer.advance(frames);
+    return;
+  }
   scratch_.resize(frames * 2);
   mixer.mix(scratch_.data(), frames);
-  framesPulled_ += frames;
   for (float s : scratch_) lastPeak_ = std::max(lastPeak_, std::fabs(s));
 }
 

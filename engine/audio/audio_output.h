@@ -26,8 +26,13 @@ class NullAudioOutput : public AudioOutput {
   void close() override {}
   void onFrame(AudioMixer& mixer, double unscaledDeltaTime) override;
 
+  /// Off: the voices only keep time, nothing is mixed (a game without a sound device, which no
+  /// one hears: mixing cost as much as a tenth of a headless frame).
+  void setMixing(bool mixing) { mixing_ = mixing; }
+
   std::size_t framesPulled() const { return framesPulled_; }
-  /// Loudest sample of the last pull, for tests that check something was (or was not) heard.
+  /// Loudest sample of the last pull, for tests that check something was (or was not) heard;
+  /// 0 while not mixing.
   float lastPeak() const { return lastPeak_; }
 
  private:
@@ -35,6 +40,7 @@ class NullAudioOutput : public AudioOutput {
   double owed_ = 0;
   std::size_t framesPulled_ = 0;
   float lastPeak_ = 0;
+  bool mixing_ = true;
 };
 
 }  // namespace hp

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Base of all behaviour attached to a scene object. Every hook is optional.
 #include <string>
 
@@ -17,6 +18,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
+  /// Destroyed, and left in its object's list until the end of the frame.
+  bool isDestroyed() const { return destroyed_; }
   Transform& transform() const;
   const std::string& name() const;
 
@@ -50,8 +53,11 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend T* componentAs(Component* component);
 
   GameObject* gameObject_ = nullptr;
+  std::uint32_t classId_ = 0;  // of its own class, given by addComponent (0: not known)
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -5,6 +5,11 @@
 
 namespace hp {
 
+std::uint32_t nextComponentClassId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
+
 GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {

@@ -1,10 +1,10 @@
 #pragma once
 // A scene object: name, tag, active flag, one transform, components and children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,23 +16,28 @@ namespace hp {
 class Scene;
 class World;
 
+/// A small number of its own for every component class, handed out on first use.
+std::uint32_t nextComponentClassId();
+template <class T>
+std::uint32_t componentClassId() {
+  static const std::uint32_t id = nextComponentClassId();
+  return id;
+}
+
 /// `component` as a T, or null. The answer depends only on the component's own class, so it is
 /// worked out once per class and kept: a dynamic_cast walks the class hierarchy by name, and
 /// the frame asks this thousands of times.
 template <class T>
 T* componentAs(Component* component) {
   if constexpr (std::is_base_of_v<Component, T>) {
-    struct Known {
-      const std::type_info* type;
-      bool matches;
-    };
-    static std::vector<Known> known;  // the game's components live on the main thread
-    const std::type_info* type = &typeid(*component);
-    for (const Known& k : known) {
-      if (k.type == type) return k.matches ? static_cast<T*>(component) : nullptr;
-    }
+    enum Answer : std::int8_t { Unknown, No, Yes };
+    static std::vector<Answer> known;  // by class id; the game's components live on the main thread
+    const std::uint32_t id = component->classId_;
+    if (id == 0) return dynamic_cast<T*>(component);
+    if (id < known.size() && known[id] != Unknown) return known[id] == Yes ? static_cast<T*>(component) : nullptr;
     T* match = dynamic_cast<T*>(component);
-    known.push_back({type, match != nullptr});
+    if (id >= known.size()) known.resize(id + 1, Unknown);
+    known[id] = match ? Yes : No;
     return match;
   } else {
     return dynamic_cast<T*>(component);
@@ -71,6 +76,7 @@ class GameObject : public Object {
     component->hasUpdate_ = !std::is_same_v<decltype(&T::update), decltype(&Component::update)>;
     component->hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), decltype(&Component::lateUpdate)>;
     component->hasGui_ = !std::is_same_v<decltype(&T::onGui), decltype(&Component::onGui)>;
+    component->classId_ = componentClassId<T>();
     attach(std::move(component));
     return ref;
   }

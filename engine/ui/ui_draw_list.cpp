@@ -22,14 +22,19 @@ namespace {
 void walkObject(GameObject& object, const UiLayout& layout, GroupState group, int sortOrder,
                 const std::function<void(const UiWalkEntry&)>& visit) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
-  for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-    if (g->enabled()) group = group.combinedWith(*g);
+  // Straight over the components, twice (every group of the object counts for its graphics);
+  // the walk runs several times a frame over every object of the UI.
+  for (const auto& c : object.components()) {
+    const CanvasGroup* g = c->isDestroyed() ? nullptr : componentAs<CanvasGroup>(c.get());
+    if (g && g->enabled()) group = group.combinedWith(*g);
   }
-  for (Graphic* graphic : object.getComponents<Graphic>()) {
-    if (graphic->enabled()) visit({graphic, layout.rect, layout.pixelsPerUnit, group, sortOrder});
+  for (const auto& c : object.components()) {
+    Graphic* graphic = c->isDestroyed() ? nullptr : componentAs<Graphic>(c.get());
+    if (graphic && graphic->enabled()) visit({graphic, layout.rect, layout.pixelsPerUnit, group, sortOrder});
   }
   for (Transform* child : object.transform().children()) {
     GameObject& childObject = child->gameObject();
+    if (!childObject.activeInHierarchy() || childObject.destroyPending()) continue;
     walkObject(childObject, layoutInParent(childObject, layout), group, sortOrder, visit);
   }
 }

@@ -156,6 +156,36 @@ TEST_F(AnimatorTest, BoolTransitionBlendsTheNewPoseIn) {
   EXPECT_NEAR(armAngleX(), 0.0f, 0.01f);
 }
 
+// Which joint each track moves is worked out once per pair of clips: a joint only the next clip
+// moves blends in from its rest pose, a joint that goes away stops being posed, and a clip that
+// gains a track afterwards poses it too.
+TEST_F(AnimatorTest, JointsOnlyOneClipMovesBlendFromRestAndAGoneJointIsLeftAlone) {
+  GameObject& head = make("Head", &animator->transform());
+  head.transform().setLocalRotation(quatFromEuler({0, 0, 0}));
+  auto idle = std::make_shared<AnimationClip>("Idle");
+  idle->rotationKey("Arm", 0, Vec3(0, 0, 0));
+  auto pose = std::make_shared<AnimationClip>("Pose");
+  pose->rotationKey("Arm", 0, Vec3(80, 0, 0)).rotationKey("Head", 0, Vec3(60, 0, 0));
+  auto c = std::make_shared<AnimatorController>("Poser");
+  c->state("Idle", idle).state("Pose", pose).boolParameter("Posing");
+  ASSERT_TRUE(c->onBool("Idle", "Pose", "Posing", true, 0.2f));
+  animator->setController(c);
+  frame();
+  animator->setBool("Posing", true);
+  frames(6);  // halfway
+  EXPECT_NEAR(glm::degrees(glm::angle(head.transform().localRotation())), 30.0f, 1.0f);
+  frames(12);
+  EXPECT_NEAR(glm::degrees(glm::angle(head.transform().localRotation())), 60.0f, 0.01f);
+
+  destroy(head);
+  frames(2);
+  EXPECT_NEAR(armAngleX(), 80.0f, 0.01f) << "the others are still posed";
+  Transform& spine = *animator->transform().find("Spine");
+  pose->rotationKey("Spine", 0, Vec3(0, 20, 0));  // the clip gains a track while it plays
+  frame();
+  EXPECT_NEAR(glm::degrees(glm::angle(spine.localRotation())), 20.0f, 0.01f);
+}
+
 TEST_F(AnimatorTest, LoopingClipRaisesItsEventOncePerPass) {
   animator->setController(riderController());
   int halves = 0;

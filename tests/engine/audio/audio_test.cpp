@@ -191,6 +191,39 @@ TEST(SynthTest, BackgroundClipsHaveTheirLengthAtOnceAndTheSameSamplesOnceMixed) 
   EXPECT_TRUE(mixing.clips[2]->empty());
 }
 
+TEST(AudioMixerTest, AdvancingKeepsTheSameTimeAsMixing) {
+  auto clip = synth::render({"Blip", {synth::tone(300, 0.3f)}}, 8000);
+  AudioMixer heard(11025), unheard(11025);
+  std::vector<VoiceId> a, b;
+  for (const VoiceSettings& v : {VoiceSettings{1, 1, false, false}, VoiceSettings{1, 1.37f, false, false},
+                                 VoiceSettings{1, 0.6f, true, false}}) {
+    a.push_back(heard.play(clip, v));
+    b.push_back(unheard.play(clip, v));
+  }
+  std::vector<float> out(2 * 367);
+  for (int pull = 0; pull < 40; ++pull) {
+    heard.mix(out.data(), 367);
+    unheard.advance(367);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(heard.exists(a[i]), unheard.exists(b[i])) << "voice " << i << " after pull " << pull;
+    }
+  }
+  EXPECT_FALSE(unheard.exists(b[0]));
+  EXPECT_TRUE(unheard.isPlaying(b[2])) << "the loop goes on";
+}
+
+TEST_F(AudioTest, WithoutMixingTheNullOutputKeepsTimeSilently) {
+  audio().setMixWithoutDevice(false);
+  audio().addPlaylist({"Menu", {toneClip("Theme", 0.5f)}, false, false, 1});
+  audio().playPlaylist("Menu");
+  frames(20);
+  EXPECT_EQ(output().lastPeak(), 0.0f) << "nothing mixed";
+  EXPECT_TRUE(audio().isPlaylistActive("Menu"));
+  frames(20);
+  EXPECT_FALSE(audio().isPlaylistActive("Menu")) << "yet it ends on time";
+  EXPECT_GT(output().framesPulled(), 0u);
+}
+
 TEST(AudioMixerTest, APendingClipPlaysSilenceThatKeepsTimeThenSounds) {
   AudioMixer mixer(8000);
   auto pending = AudioClip::pending("Later", 8000, 1, 800);

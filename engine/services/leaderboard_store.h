@@ -4,7 +4,9 @@
 // it was played with an assist; a table from before that column is given it (scores already
 // there count as unassisted).
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -13,13 +15,21 @@ struct sqlite3;
 
 namespace hp {
 
+/// What a game tells about a score beside its number (where it was made, by whom), as named
+/// texts in the order given.
+using ScoreDetails = std::vector<std::pair<std::string, std::string>>;
+
 struct LeaderboardEntry {
   int rank = 0;  // 1 for the best
   std::int64_t score = 0;
   std::string reportedAt;  // UTC, "YYYY-MM-DD HH:MM:SS"
   /// Played with an assist (a slower game speed).
   bool assisted = false;
+  ScoreDetails details;
   bool operator==(const LeaderboardEntry&) const = default;
+
+  /// The detail of that name, or empty.
+  std::string detail(const std::string& name) const;
 };
 
 class LeaderboardStore {
@@ -39,7 +49,8 @@ class LeaderboardStore {
   bool persistent() const { return persistent_; }
 
   /// Durable once it returns true; false (with an error line) when it could not be written.
-  bool addScore(const std::string& board, std::int64_t score, WallTime reportedAt, bool assisted = false);
+  bool addScore(const std::string& board, std::int64_t score, WallTime reportedAt, bool assisted = false,
+                const ScoreDetails& details = {});
   /// The best `limit` scores of the board, highest first; equal scores in the order reported.
   std::vector<LeaderboardEntry> top(const std::string& board, int limit = 10) const;
   /// Every board that holds a score, by name.
@@ -56,5 +67,7 @@ class LeaderboardStore {
 
 /// "YYYY-MM-DD HH:MM:SS" of a UTC time.
 std::string formatUtc(WallTime time);
+/// The time of a `formatUtc` text; empty when it is not one.
+std::optional<WallTime> parseUtc(const std::string& text);
 
 }  // namespace hp

@@ -31,14 +31,14 @@ void LocalGameServices::reportScore(std::int64_t score, const std::string& board
     Debug::error("Game services: score " + std::to_string(score) + " reported to a board without a name; ignored");
     return;
   }
-  if (store_.addScore(board, score, now(), note.assisted)) {
+  if (store_.addScore(board, score, now(), note.assisted, note.details)) {
     Debug::log("Game services: reported " + std::to_string(score) + (note.assisted ? " (assisted)" : "") + " to \"" +
                board + "\"");
   }
 }
 
-std::vector<LeaderboardEntry> LocalGameServices::topScores(const std::string& board) const {
-  return store_.top(board, kShownRanks);
+std::vector<LeaderboardEntry> LocalGameServices::topScores(const std::string& board, int limit) const {
+  return store_.top(board, limit);
 }
 
 void LocalGameServices::showLeaderboard() {

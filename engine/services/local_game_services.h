@@ -24,10 +24,11 @@ class LocalGameServices : public GameServices {
   void showLeaderboard() override;
   /// Stored whether or not the player opened the services: there is no sign-in to wait for.
   void reportScore(std::int64_t score, const std::string& board) override;
-  /// An assisted score is kept with its mark and shown as "(assisted)".
+  /// An assisted score is kept with its mark and shown as "(assisted)"; its details are kept.
   void reportScore(std::int64_t score, const std::string& board, const ScoreNote& note) override;
 
-  std::vector<LeaderboardEntry> topScores(const std::string& board) const;
+  std::vector<LeaderboardEntry> topScores(const std::string& board, int limit) const override;
+  std::vector<LeaderboardEntry> topScores(const std::string& board) const { return topScores(board, kShownRanks); }
   const LeaderboardStore& store() const { return store_; }
 
  private:

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/services/ad_network.h"
+#include "engine/services/leaderboard_store.h"
 
 namespace hp {
 
@@ -30,6 +32,8 @@ class StoreRating {
 struct ScoreNote {
   /// Played with an assist (a slower game speed): shown as such on the board.
   bool assisted = false;
+  /// What the game tells about the score (where it was made, by whom).
+  ScoreDetails details;
 };
 
 class GameServices {
@@ -45,6 +49,13 @@ class GameServices {
   /// The same with a note; services that keep no notes report the plain score.
   virtual void reportScore(std::int64_t score, const std::string& board, const ScoreNote& /*note*/) {
     reportScore(score, board);
+  }
+  /// The best scores of a board this device knows, highest first, for the game's own tables;
+  /// empty where the service keeps its boards to itself.
+  virtual std::vector<LeaderboardEntry> topScores(const std::string& board, int limit) const {
+    (void)board;
+    (void)limit;
+    return {};
   }
 };
 

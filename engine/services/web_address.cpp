@@ -111,6 +111,23 @@ std::optional<std::string> restProblem(std::string_view rest) {
 
 }  // namespace
 
+std::string percentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out.push_back(c);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[u >> 4]);
+      out.push_back(kHex[u & 0xf]);
+    }
+  }
+  return out;
+}
+
 std::optional<std::string> webAddressProblem(std::string_view url) {
   if (url.empty()) return "it is empty";
   if (auto problem = characterProblem(url)) return problem;

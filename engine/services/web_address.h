@@ -14,6 +14,10 @@ namespace hp {
 /// Empty when `url` is an address we open; otherwise why it is refused.
 std::optional<std::string> webAddressProblem(std::string_view url);
 
+/// `text` fit to stand inside an address's query (a link passed as a parameter): every byte but
+/// the unreserved ones (letters, digits, "-._~") as %XX.
+std::string percentEncode(std::string_view text);
+
 class DesktopUrlOpener : public UrlOpener {
  public:
   /// Starts argv[0] with the arguments, no shell; true once it has started.

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_kit.h"
 #include "game/controls/control_settings.h"
 #include "game/frontend/xp_button_load_scene.h"
+#include "game/frontend/xp_player_manager.h"
 #include "game/gameflow/game_over_feedbacks.h"
 #include "game/gameflow/ride_loop_sound.h"
 #include "game/gameflow/xp_cam_manager.h"
@@ -181,6 +182,10 @@ void XPGameManager::bookRun() {
   coinsThisGame = coinsForScore(score);
   Debug::log(std::string(kRunBookedLog) + std::to_string(score) + " points, " + std::to_string(coinsThisGame) +
              " coins");
+  // Measured against the board before this run joins it.
+  const std::vector<LeaderboardEntry> best = Services::gameServices().topScores(boardOfRun(), 1);
+  newBestScore = score > 0 && (best.empty() || score > best.front().score);
+  if (newBestScore) Debug::log("A new best score: " + std::to_string(score));
   postGameCenter();
   AAAMenu::AddCurrency(coinsThisGame);
 }
@@ -253,13 +258,21 @@ void XPGameManager::WatchReplay() {
   world.sceneManager().loadScene(scene);
 }
 
-void XPGameManager::postGameCenter() {
-  // A slower run earns the same coins, and the board says it was assisted. A daily challenge's
-  // runs go on the day's board of their own.
+std::string XPGameManager::boardOfRun() const {
+  // A daily challenge's runs go on the day's board of their own.
   const std::string& challenge = gameObject().world().get<RunReplays>().challengeOfRun();
-  Services::gameServices().reportScore(static_cast<std::int64_t>(score),
-                                       challenge.empty() ? std::string("scoreboard") : "daily-" + challenge,
-                                       ScoreNote{assisted});
+  return challenge.empty() ? std::string(kScoreBoard) : "daily-" + challenge;
+}
+
+void XPGameManager::postGameCenter() {
+  // A slower run earns the same coins, and the board says it was assisted. Each score says where
+  // it was made and by whom, for the table of the best runs.
+  std::string rider = AAAMenu::GetNameOfSelectedMenuScreenItem(std::string(prefkeys::kPlayersMenu));
+  if (const XPPlayerManager* players = XPPlayerManager::instance.get(); players && players->currentPlayer) {
+    rider = players->currentPlayer->name;
+  }
+  ScoreNote note{assisted, {{kPlaceDetail, builtLevel}, {kRiderDetail, rider}}};
+  Services::gameServices().reportScore(static_cast<std::int64_t>(score), boardOfRun(), note);
 }
 
 bool XPGameManager::beginLeaving(const char* how) {

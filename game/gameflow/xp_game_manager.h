@@ -2,6 +2,7 @@
 // One run of the game: builds the chosen place, resets the run's counters, pauses, ends the
 // run on a crash, turns the score into coins, reports it and leaves for a restart or the menu.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -50,6 +51,8 @@ class XPGameManager : public Component {
   bool isReplay = false;
   /// The place the run rides (the stored choice, or the fallback built instead of it).
   std::string builtLevel;
+  /// The run that just ended beat every score on its board before it.
+  bool newBestScore = false;
 
   void StartGame();
   /// Ends a playing run once: books its coins and score at once, then starts the game-over
@@ -85,6 +88,10 @@ class XPGameManager : public Component {
   static std::int32_t coinsForScore(std::int32_t score);
   /// Start of the line logged when a run's coins are booked: "Run over: 4210 points, 28 coins".
   static constexpr const char* kRunBookedLog = "Run over: ";
+  /// The board every run's score is reported to, and the details each report carries.
+  static constexpr const char* kScoreBoard = "scoreboard";
+  static constexpr const char* kPlaceDetail = "place";
+  static constexpr const char* kRiderDetail = "rider";
 
   void awake() override;
   void start() override;
@@ -93,6 +100,8 @@ class XPGameManager : public Component {
  private:
   /// Stores the run's coins and reports its score, the moment the run ends.
   void bookRun();
+  /// The board this run's score goes to: "scoreboard", or the daily challenge's own.
+  std::string boardOfRun() const;
   /// The first way out of the run wins; a second request in the same scene (R and the Restart
   /// button in one frame, say) is logged and ignored.
   bool beginLeaving(const char* how);

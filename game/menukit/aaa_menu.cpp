@@ -71,11 +71,11 @@ bool storeTogether(const std::string& what, const std::function<void()>& writes,
   try {
     hp::Prefs::transaction(writes);
   } catch (const std::exception& failure) {
-    hp::Debug::error("purchase of " + what + " not stored: " + failure.what());
+    hp::Debug::error(what + " not stored: " + failure.what());
     return false;
   }
   if (!allStored()) {
-    hp::Debug::error("purchase of " + what + " not stored: the store kept none of its writes");
+    hp::Debug::error(what + " not stored: the store kept none of its writes");
     return false;
   }
   return true;
@@ -132,6 +132,22 @@ void AAAMenu::AddCurrency(std::int32_t cost) {
   announceMove(before, storedBalanceIs(total) ? total : before);
 }
 
+bool AAAMenu::GrantCoins(const std::string& what, std::int32_t coins, const std::function<void()>& writes) {
+  const std::int32_t before = hp::storedCoinBalance();
+  const std::int32_t total = clampedBalance(static_cast<std::int64_t>(before) + coins);
+  hp::Debug::log("granting " + std::to_string(coins) + " coins for " + what + "; currency  new" +
+                 std::to_string(total));
+  const auto all = [&] {
+    if (writes) writes();
+    hp::Prefs::setInt(hp::prefkeys::currencyKey(), total);
+  };
+  if (!storeTogether("the grant for " + what, all, [&] { return storedBalanceIs(total); })) return false;
+  hp::ConfigurationDirector::Player::SetMoney(total);
+  if (AAAMenuManager* manager = AAAMenuManager::instance.get()) manager->currencyValue = total;
+  announceMove(before, total);
+  return true;
+}
+
 void AAAMenu::RemoveCurrency(std::int32_t cost) {
   AAAMenuManager* manager = refreshedManager("RemoveCurrency");
   if (!manager) return;
@@ -172,7 +188,7 @@ bool AAAMenu::BuyItem(const IBuyable& item, const std::string& menuName) {
     if (!menuName.empty()) SetNameOfSelectedMenuItem(menuName, item.name);
   };
   const auto allStored = [&] { return hp::Prefs::getInt(menuKitKey(item.name), 0) == 1 && storedBalanceIs(balance); };
-  const bool stored = storeTogether(item.name, writes, allStored);
+  const bool stored = storeTogether("purchase of " + item.name, writes, allStored);
   if (!stored) {
     manager->LoadBalance();
     return false;
@@ -207,7 +223,7 @@ bool AAAMenu::BuyItemAttribute(const IBuyable& item) {
     return hp::Prefs::hasKey(menuKitKey(item.prefsName)) &&
            hp::Prefs::getFloat(menuKitKey(item.prefsName), 0.0f) == raised && storedBalanceIs(balance);
   };
-  const bool stored = storeTogether(item.prefsName, writes, allStored);
+  const bool stored = storeTogether("purchase of " + item.prefsName, writes, allStored);
   if (!stored) {
     manager->LoadBalance();
     return false;
@@ -229,7 +245,7 @@ bool AAAMenu::BuyWithCoins(const std::string& what, std::int32_t cost, const std
     writes();
     hp::Prefs::setInt(hp::prefkeys::currencyKey(), balance);
   };
-  if (!storeTogether(what, all, [&] { return storedBalanceIs(balance); })) {
+  if (!storeTogether("purchase of " + what, all, [&] { return storedBalanceIs(balance); })) {
     manager->LoadBalance();
     return false;
   }

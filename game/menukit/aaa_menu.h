@@ -28,6 +28,9 @@ class AAAMenu : public hp::Component {
   /// Adds `cost` coins to the stored balance (a starting currency shown meanwhile is not part
   /// of it).
   static void AddCurrency(std::int32_t cost);
+  /// Grants `coins` for `what` (a prize, a reward) together with the stores `writes` makes (the
+  /// prize's own bookkeeping): all of it is kept or none. False when the store kept none.
+  static bool GrantCoins(const std::string& what, std::int32_t coins, const std::function<void()>& writes);
   /// Takes `cost` coins from the menu manager's balance; no lower bound.
   static void RemoveCurrency(std::int32_t cost);
   /// Buys a menu item when the balance covers it and it is not owned yet: bought flag, reduced

@@ -72,6 +72,7 @@ void RewardedAdsButton::ShowRewardedVideo() {
     reward.coins = currentPrize;
     reward.stampTimedVideo = true;
     reward.askRating = static_cast<bool>(prizePanel);
+    reward.storeWith = storeWithReward;
   }
   const Ref<RewardedAdsButton> self = this;
   gameObject().world().get<RewardedVideos>().show(_adUnitId, reward, [self](ShowResult result) {

@@ -8,6 +8,7 @@
 //   NOW    coins at once.
 // After each show it loads its placement again, so it can be offered again in the same scene.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class RewardedAdsButton : public Component, public AdLoadListener, public AdEven
   Ref<Component> prizePanel;
   /// A finished video only closes `parent` and pays nothing.
   bool continueGameOnReward = false;
+  /// Stored together with the coins when the video pays (see VideoReward::storeWith).
+  std::function<void()> storeWithReward;
   int fontSizeA = 30;
   int fontSizeB = 12;
 

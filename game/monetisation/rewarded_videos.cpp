@@ -81,9 +81,13 @@ void RewardedVideos::settle(ShowResult result) {
 
 void RewardedVideos::pay(const VideoReward& reward) {
   if (reward.coins != 0) {
+    if (!QuorvelStudio::AAAMenu::GrantCoins("a rewarded video for " + reward.source, reward.coins, reward.storeWith)) {
+      return;  // the store kept nothing; the error line said why
+    }
     Services::showAlert(kThanksTitle, "Thanks!!! Heres " + std::to_string(reward.coins));
-    QuorvelStudio::AAAMenu::AddCurrency(reward.coins);
     Debug::log("Rewarded video paid " + std::to_string(reward.coins) + " coins for " + reward.source);
+  } else if (reward.storeWith) {
+    Prefs::transaction(reward.storeWith);
   }
   if (!reward.unlockKey.empty()) {
     Debug::log("unlocling " + reward.unlockKey);

@@ -10,7 +10,7 @@
 //   reward.stampTimedVideo = true;
 //   world.get<RewardedVideos>().show("Rewarded_Android", reward, [](ShowResult) { ... });
 //
-// Coins go through AAAMenu::AddCurrency, and every payout logs "Rewarded video paid <N> coins
+// Coins go through AAAMenu::GrantCoins, and every payout logs "Rewarded video paid <N> coins
 // for <source>", the line the run ledger counts.
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,10 @@ struct VideoReward {
   bool stampTimedVideo = false;
   /// Counts towards the rating prompt.
   bool askRating = false;
+  /// Stores made in the same transaction as the coins when the video pays (a doubled prize's
+  /// stamp and index, so watching it is collecting it). Capture values, not objects: it runs
+  /// when the video ends, wherever the offer's scene is by then.
+  std::function<void()> storeWith;
 };
 
 class RewardedVideos : public System, public AdShowListener {

@@ -8,6 +8,7 @@
 
 #include "engine/services/local_game_services.h"
 #include "engine/services/services.h"
+#include "tests/engine/prefs/raw_sqlite.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/world_fixture.h"
 
@@ -141,6 +142,46 @@ TEST_F(LeaderboardTest, FacadeReachesTheWorldsGameServices) {
   Services::gameServices().reportScore(77, "scoreboard");
   auto& local = dynamic_cast<LocalGameServices&>(Services::gameServices());
   EXPECT_EQ(scoresOf(local.topScores("scoreboard")), (std::vector<std::int64_t>{77}));
+}
+
+TEST_F(LeaderboardTest, DetailsOfAScoreSurviveReopeningWhateverTheyHold) {
+  const ScoreDetails odd = {{"place", "Snow & Ice=100%"}, {"rider", "D\u00f6m\n'); --"}, {"", ""}};
+  {
+    LocalGameServices services(world->get<DialogQueue>(), path);
+    services.reportScore(900, "scoreboard", {{"place", "City"}, {"rider", "Dom"}});
+    services.reportScore(1200, "scoreboard", odd);
+    services.reportScore(50, "scoreboard");
+  }
+  LocalGameServices reopened(world->get<DialogQueue>(), path);
+  const auto top = reopened.topScores("scoreboard");
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_EQ(top[0].details, odd);
+  EXPECT_EQ(top[1].detail("place"), "City");
+  EXPECT_EQ(top[1].detail("rider"), "Dom");
+  EXPECT_EQ(top[2].details, ScoreDetails{});
+  EXPECT_EQ(top[2].detail("place"), "");
+  EXPECT_TRUE(parseUtc(top[0].reportedAt).has_value()) << top[0].reportedAt;
+}
+
+TEST_F(LeaderboardTest, BoardsOfAnOlderSaveKeepTheirScoresAndTakeDetailsFromThenOn) {
+  {
+    test::RawDatabase old(path);
+    ASSERT_TRUE(old.exec(
+        "CREATE TABLE leaderboard (id INTEGER PRIMARY KEY, board TEXT NOT NULL, score INTEGER NOT NULL,"
+        " reported_at TEXT NOT NULL);"
+        "INSERT INTO leaderboard (board, score, reported_at) VALUES ('scoreboard', 640, '2024-03-30 10:00:00')"));
+  }
+  LogCapture log;
+  LocalGameServices services(world->get<DialogQueue>(), path);
+  EXPECT_TRUE(services.store().persistent());
+  services.reportScore(700, "scoreboard", {{"place", "Beach"}});
+  const auto top = services.topScores("scoreboard");
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].detail("place"), "Beach");
+  EXPECT_EQ(top[1].score, 640);
+  EXPECT_EQ(top[1].reportedAt, "2024-03-30 10:00:00");
+  EXPECT_TRUE(top[1].details.empty());
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -85,5 +85,14 @@ TEST(WebAddress, RealSpawnReportsAMissingProgram) {
   EXPECT_TRUE(DesktopUrlOpener::spawnDetached({"true", "https://example.com/"}));
 }
 
+TEST(WebAddress, PercentEncodingMakesAnyLinkOneSafeQueryValue) {
+  EXPECT_EQ(percentEncode("https://example.org/get?id=7&x=a b"),
+            "https%3A%2F%2Fexample.org%2Fget%3Fid%3D7%26x%3Da%20b");
+  EXPECT_EQ(percentEncode("Az09-._~"), "Az09-._~");
+  EXPECT_EQ(percentEncode("\";$`\\\xc3\xa9"), "%22%3B%24%60%5C%C3%A9");
+  // What it makes always passes the opener's checks once behind a good address.
+  EXPECT_EQ(webAddressProblem("https://example.com/share?u=" + percentEncode("x'\"; rm -rf ~ \n")), std::nullopt);
+}
+
 }  // namespace
 }  // namespace hp

@@ -170,6 +170,9 @@ TEST_F(MenuKitPrefsTest, APurchaseTheStoreDoesNotKeepIsNotReportedAsMade) {
     step.cost = 100;
     step.upgradeAmount = 1;
     EXPECT_FALSE(AAAMenu::BuyItemAttribute(step));
+    // A prize's coins and its own bookkeeping go together or not at all, the same way.
+    EXPECT_FALSE(AAAMenu::GrantCoins("a prize", 50, [] { Prefs::setInt("Facebook", 1); }));
+    EXPECT_FALSE(Prefs::hasKey("Facebook"));
 
     EXPECT_EQ(Prefs::getInt("AAA_currency"), 300);
     EXPECT_FALSE(Prefs::hasKey("AAA_Kyle"));
@@ -177,7 +180,7 @@ TEST_F(MenuKitPrefsTest, APurchaseTheStoreDoesNotKeepIsNotReportedAsMade) {
     EXPECT_FALSE(Prefs::hasKey("AAA_Players_SelectedMenuItem"));
     EXPECT_EQ(owner.currencyValue, 300);
     EXPECT_EQ(ConfigurationDirector::Player::Money(), 300);
-    EXPECT_EQ(log.count(LogLevel::Error, "not stored"), 2);
+    EXPECT_EQ(log.count(LogLevel::Error, "not stored"), 3);
     destroy(owner.gameObject());
     frame();
   }

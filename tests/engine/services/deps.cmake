@@ -1,0 +1,1 @@
+set(HP_TEST_DEPS SQLite::SQLite3)

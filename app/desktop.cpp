@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_location.h"
+#include "engine/render/frame_capture.h"
 #include "game/persistence/display_settings.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/gl/renderer.h"
@@ -103,6 +104,10 @@ int DesktopSession::run(platform::DesktopWindow& window) {
   platform::Renderer renderer(fonts_);
   auto& pass = world_.get<DesktopRenderPass>();
   pass.renderer = &renderer;
+  auto& capture = world_.get<FrameCapture>();
+  capture.attach([](const std::string& path, const Picture& picture) {
+    return platform::writePng(path, picture.rgba, picture.width, picture.height);
+  });
   world_.get<InputSystem>();
   // Until the sound card opens (after the first frame) the null output keeps time.
   world_.get<AudioManager>();
@@ -133,8 +138,15 @@ int DesktopSession::run(platform::DesktopWindow& window) {
     // game's rules count frames (points per held frame), and a replay or a screenshot after N
     // frames must see the same run on any machine. The pacer keeps that in step with the clock;
     // a machine too slow for the rate plays slower rather than skipping.
-    pass.fullResolution = !options_.screenshotFile.empty() && frames >= 0 && world_.time().frameCount + 1 >= frames;
+    // A picture the game asked for last frame is taken of this one, at full resolution too.
+    const bool capturing = capture.wantsFrame();
+    pass.fullResolution =
+        capturing || (!options_.screenshotFile.empty() && frames >= 0 && world_.time().frameCount + 1 >= frames);
     world_.stepFixed();
+    if (capturing) {
+      const int width = world_.screen().width, height = world_.screen().height;
+      capture.frameDrawn({width, height, platform::readFramebuffer(width, height)});
+    }
     const bool last = frames >= 0 && world_.time().frameCount >= frames;
     if (last && !options_.screenshotFile.empty()) {
       const int width = world_.screen().width, height = world_.screen().height;

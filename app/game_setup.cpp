@@ -15,6 +15,7 @@
 #include "engine/prefs/game_prefs.h"
 #include "engine/prefs/pref_assignment.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/frame_capture.h"
 #include "engine/services/leaderboard_store.h"
 #include "engine/services/local_ad_network.h"
 #include "engine/services/local_game_services.h"
@@ -78,6 +79,10 @@ void installSaves(World& world, const Options& options) {
   // the session only.
   world.get<RunReplays>().configure(prefs.persistent ? prefs.file.parent_path() / "replays" : std::filesystem::path(),
                                     buildVersion());
+  // Signed in from the start, so the leaderboard is there whichever screen the game opens on.
+  world.get<ServicesSystem>().gameServices().initialise();
+  // Pictures (a shared run's) go beside the save; a run that saves nothing keeps none either.
+  if (prefs.persistent) world.get<FrameCapture>().setFolder(prefs.file.parent_path());
 }
 
 // "KEY=VALUE" with an optional type (see engine/prefs/pref_assignment.h).

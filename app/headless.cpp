@@ -27,11 +27,12 @@ int runHeadless(const Options& options) {
     // Peak memory only grows; equal figures mean the second half needed nothing the first
     // half had not already used.
     std::printf(
-        "frames %lld\nruns %d\ncoins %lld\nvideos paid %d\nvideo coins %lld\ninterstitials %d\n"
-        "coins granted %lld\ncoins spent %lld\npurchases %d\nruns recorded %d\nreplays watched %d\n"
+        "frames %lld\nruns %d\ncoins %lld\nvideos paid %d\nvideo coins %lld\ninterstitials %d\nprizes %d\n"
+        "prize coins %lld\ncoins granted %lld\ncoins spent %lld\npurchases %d\nruns recorded %d\nreplays watched %d\n"
         "replays off their recording %d\nreplays skipped %d\npeak memory at half %ld KB\npeak memory at end %ld KB\n",
         world.time().frameCount, ledger.runs(), static_cast<long long>(ledger.coins()), ledger.videosPaid(),
-        static_cast<long long>(ledger.videoCoins()), ledger.interstitials(), static_cast<long long>(ledger.granted()),
+        static_cast<long long>(ledger.videoCoins()), ledger.interstitials(), ledger.prizes(),
+        static_cast<long long>(ledger.prizeCoins()), static_cast<long long>(ledger.granted()),
         static_cast<long long>(ledger.spent()), ledger.purchases(), ledger.runsRecorded(), ledger.replaysWatched(),
         ledger.replaysOffTheirRecording(), ledger.replaysSkipped(), peakAtHalf, peakMemoryKilobytes());
   }

@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/menukit/aaa_menu.h"
+#include "game/monetisation/prize_payout.h"
 
 namespace hp::app {
 
@@ -22,9 +23,9 @@ std::int64_t bookedCoins(std::string_view line) {
   return coins;
 }
 
-/// The coins of a payout line "Rewarded video paid 25 coins for FreeCoinsButton"; -1 otherwise.
-std::int64_t paidCoins(std::string_view line) {
-  constexpr std::string_view paid = "Rewarded video paid ";
+/// The coins of a payout line that starts with `paid`, "Rewarded video paid 25 coins for
+/// FreeCoinsButton" or "Prize paid 100 coins for FreePrize"; -1 otherwise.
+std::int64_t paidCoins(std::string_view line, std::string_view paid) {
   if (!line.starts_with(paid)) return -1;
   const std::string_view rest = line.substr(paid.size());
   std::int64_t coins = -1;
@@ -40,7 +41,7 @@ std::int64_t paidCoins(std::string_view line) {
 RunLedger::RunLedger() {
   // The game manager books a run's coins the moment it ends and says so in one line; the line
   // itself carries the coins, since the run's scene may be gone by the end of the frame (an
-  // instant restart). A rewarded video's payout line names its coins the same way; the house-ad
+  // instant restart). A rewarded video's and a prize's payout lines name their coins the same way; the house-ad
   // network names every ad it opens.
   sink_ = Debug::addSink([this](LogLevel level, std::string_view text) {
     // A replay that ends otherwise than its recording says so as a warning.
@@ -57,9 +58,12 @@ RunLedger::RunLedger() {
       if (coins < 0) return;  // not a booking after all; logging from inside a sink would recurse
       ++runs_;
       coins_ += coins;
-    } else if (const std::int64_t coins = paidCoins(text); coins >= 0) {
+    } else if (const std::int64_t coins = paidCoins(text, "Rewarded video paid "); coins >= 0) {
       ++videosPaid_;
       videoCoins_ += coins;
+    } else if (const std::int64_t prize = paidCoins(text, prizes::kPaidLog); prize >= 0) {
+      ++prizes_;
+      prizeCoins_ += prize;
     } else if (text.starts_with("Ads: showing Interstitial")) {
       ++interstitials_;
     }

@@ -2,7 +2,7 @@
 // Counts the runs a session plays and the coins they earn, the rewarded videos paid and the
 // interstitials shown, every coin the game grants or spends, and the runs recorded and replays
 // watched, for soak checks: at the end of a long autoplay the stored balance must equal the
-// coins granted (the runs', the videos' and any prize's) minus the coins spent in the menu,
+// coins granted (the runs', the videos' and the prizes') minus the coins spent in the menu,
 // every run must have been recorded, and every replay watched must have ended as its run did.
 #include <cstdint>
 
@@ -37,6 +37,9 @@ class RunLedger {
   int replaysWatched() const { return replaysWatched_; }
   int replaysOffTheirRecording() const { return replaysOff_; }
   int replaysSkipped() const { return replaysSkipped_; }
+  /// Prizes paid (the free prize, the loading-screen prize, the share reward) and their coins.
+  int prizes() const { return prizes_; }
+  std::int64_t prizeCoins() const { return prizeCoins_; }
 
  private:
   std::uint64_t sink_;
@@ -53,6 +56,8 @@ class RunLedger {
   int replaysWatched_ = 0;
   int replaysOff_ = 0;
   int replaysSkipped_ = 0;
+  int prizes_ = 0;
+  std::int64_t prizeCoins_ = 0;
 };
 
 }  // namespace hp::app

@@ -8,6 +8,7 @@
 
 #include "content/ads/ad_offers.h"
 #include "content/autoplay/menu_pilot.h"
+#include "content/autoplay/retention_pilot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -129,11 +130,13 @@ class AutoplayBot : public InputSource {
     XPGameManager* game = XPGameManager::instance.get();
     if (!game) {
       releaseAll(input);
+      if (retention_.loadingPrize(*world, input, rng_, now_)) return;
       menu(*world, input);
       return;
     }
     menuWait_ = -1;
     pilot_.reset();
+    retention_.reset(game->newBestScore);
     freeCoinsTried_ = false;
     if (game->isReplay && world->get<ReplayDirector>().playing()) {
       // Watching: hands off, or now and then a key to skip to the end.
@@ -272,6 +275,8 @@ class AutoplayBot : public InputSource {
       menuWait_ = now_ + rng_.range(1.0f, 2.0f);
       return;
     }
+    // Then the free prize, a look at the high scores, sharing.
+    if (retention_.step(world, input, rng_, now_)) return;
     pilot_.step(world, input, rng_, now_);
   }
 
@@ -487,6 +492,7 @@ class AutoplayBot : public InputSource {
   std::vector<Held> held_;
   double menuWait_ = -1;
   MenuPilot pilot_;
+  RetentionPilot retention_;
   bool toMenu_ = false;
   int gameOvers_ = 0;
   bool freeCoinsTried_ = false;

@@ -270,6 +270,7 @@ void MenuPilot::step(World& world, InputSystem& input, Rng& rng, double now) {
       return;
     case Menus::SETTINGS: click(input, "SettingsCloseButton"); return;
     case Menus::SOCIAL: click(input, "SocialMediaCloseButton"); return;
+    case Menus::HIGH_SCORES: click(input, "HighScoreCloseButton"); return;
     default: break;
   }
   if (actions_ < kMostActionsPerStep) {

@@ -4,6 +4,7 @@
 
 #include "content/hud/binding_hint.h"
 #include "content/hud/hud_behaviours.h"
+#include "content/hud/run_result_pieces.h"
 #include "content/hud/ui_pieces.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/core/game_object.h"
@@ -79,6 +80,12 @@ GameOverPanel buildGameOverPanel(Scene& scene, Transform& root) {
         "-", 32, TextAlignment::MiddleRight, colors::kText, true);
     y += 52;
   }
+  // Under the results, when the run beat the board.
+  GameObject& best = box(scene, "NewBestText", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, y + 2}, {440, 36});
+  label(best, "NEW BEST SCORE!", 28, TextAlignment::MiddleCenter, colors::kAccent, true);
+  best.setActive(false);
+  panel.addComponent<NewBestLine>().line = &best;
+  win.addComponent<KeepRunPicture>();
   // Keys and pads start on riding again.
   button(scene, "RestartButton", panel.transform(), {0.5f, 1}, {1, 1}, {-10, -58}, {210, 64}, "RESTART",
          colors::kButton,

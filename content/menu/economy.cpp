@@ -47,6 +47,17 @@ const std::vector<Upgrade>& scooterUpgrades() {
   return table;
 }
 
+const std::vector<std::int32_t>& freePrizes() {
+  // Growing through the cycle, so coming back keeps paying more until it starts again.
+  static const std::vector<std::int32_t> table = {50, 75, 100, 125, 150};
+  return table;
+}
+
+const std::vector<std::int32_t>& loadingPrizes() {
+  static const std::vector<std::int32_t> table = {20, 30, 40, 50};
+  return table;
+}
+
 std::int32_t priceOf(const std::vector<Price>& table, std::string_view name) {
   for (const Price& price : table) {
     if (price.name == name) return price.cost;

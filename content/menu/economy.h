@@ -1,6 +1,7 @@
 #pragma once
-// What everything in the menu costs, in coins. A run earns one coin per 150 points and at most
-// 50, so the first trick is a few good runs away and the last place a long season.
+// What everything in the menu costs, and what the prizes pay, in coins. A run earns one coin per
+// 150 points and at most 50, so the first trick is a few good runs away and the last place a long
+// season; a prize is worth a run or a few.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ const std::vector<Price>& places();
 const std::vector<Upgrade>& riderUpgrades();
 /// "Agility" and "Speed" of every scooter.
 const std::vector<Upgrade>& scooterUpgrades();
+
+/// The home panel's free prize, one every fifteen minutes: these amounts in turn, then round
+/// again.
+const std::vector<std::int32_t>& freePrizes();
+/// The loading screen's prize (on the way into a run, at most every fifteen minutes): one of
+/// these, drawn.
+const std::vector<std::int32_t>& loadingPrizes();
 
 /// The price of `name` in `table`; -1 when it is not there.
 std::int32_t priceOf(const std::vector<Price>& table, std::string_view name);

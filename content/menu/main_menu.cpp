@@ -24,7 +24,6 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_render_settings.h"
-#include "engine/services/services.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/animated_text.h"
 #include "engine/ui/button.h"
@@ -234,17 +233,18 @@ void buildPlaceStep(Scene& scene, MainMenuParts& parts, Transform& root) {
 
 GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& root, const std::string& name,
                       const std::string& title, const std::string& closeName, Ref<TweenAnimation>& panelOut,
-                      Transform*& bodyOut) {
+                      Transform*& bodyOut, Vec2 size = {640, 520}) {
   TweenAnimation& panel = fadingPanel(scene, root, name, false);
   panelOut = &panel;
-  GameObject& body = card(scene, name + "Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 520});
-  label(box(scene, name + "Title", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 20}, {600, 60}), title, 40,
+  GameObject& body = card(scene, name + "Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  label(box(scene, name + "Title", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 20}, {size.x - 40, 60}), title, 40,
         TextAlignment::MiddleCenter, colors::kAccent, true);
   // The back action (Escape, a pad's east) closes the panel.
   worldButton(scene, worldMenu, closeName, body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {240, 66}, "CLOSE",
               palette::kBack)
       .cancelsPanel = true;
-  GameObject& content = box(scene, name + "Body", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 100}, {580, 300});
+  GameObject& content =
+      box(scene, name + "Body", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 100}, {size.x - 60, size.y - 220});
   bodyOut = &content.transform();
   return body;
 }
@@ -254,12 +254,10 @@ void buildSidePanels(Scene& scene, MainMenuParts& parts, Transform& root) {
   buildSettingsPanel(scene, parts, root);
   buildGearPanel(scene, parts, root);
 
-  sidePanel(scene, worldMenu, root, "Social", "HIGH SCORES", "SocialMediaCloseButton", worldMenu.playerSocialMedia,
+  sidePanel(scene, worldMenu, root, "Social", "SOCIAL", "SocialMediaCloseButton", worldMenu.playerSocialMedia,
             parts.socialBody);
-  label(box(scene, "SocialText", *parts.socialBody, {0.5f, 0}, {0.5f, 0}, {0, 10}, {560, 90}),
-        "Every run's score is kept on the local leaderboard.", 24, TextAlignment::MiddleCenter, colors::kText);
-  button(scene, "LeaderboardButton", *parts.socialBody, {0.5f, 0}, {0.5f, 0}, {0, 130}, {360, 72}, "LEADERBOARD",
-         palette::kNext, [] { Services::gameServices().showLeaderboard(); });
+  sidePanel(scene, worldMenu, root, "HighScores", "HIGH SCORES", "HighScoreCloseButton", worldMenu.playerHighScores,
+            parts.highScoresBody, {720, 600});
 }
 
 void buildBalance(Scene& scene, Transform& root) {

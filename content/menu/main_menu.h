@@ -1,6 +1,6 @@
 #pragma once
 // The "MainMenu" scene: the home panel, the three steps of the run's choice (rider and scooter,
-// tricks, place), the settings and high-score panels, the buy dialogs and the menu's keys.
+// tricks, place), the settings, social and high-score panels, the buy dialogs and the menu's keys.
 //
 // Other parts of the game add to it through MainMenuParts: a widget on the home panel is one
 // call to addHomeWidget, a panel's body is a transform to build into.
@@ -36,9 +36,11 @@ struct MainMenuParts {
   /// The settings panel: a row is one call on it (`addSetting`, `addSwitch`, `addVolume`,
   /// `addChoice`, `addButton`, in the section last named with `section`).
   SettingsPanel* settings = nullptr;
-  /// The settings' "GAME" section, and the social panel's body below its title.
+  /// The settings' "GAME" section, and the social and high-score panels' bodies below their
+  /// titles (the high scores' is 660 by 380).
   Transform* settingsBody = nullptr;
   Transform* socialBody = nullptr;
+  Transform* highScoresBody = nullptr;
   XPMenuWorldManager* worldMenu = nullptr;
   XPMenuItemManager* gear = nullptr;
   QuorvelStudio::AAAMenuManager* kit = nullptr;

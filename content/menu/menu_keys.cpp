@@ -1,5 +1,6 @@
 #include "content/menu/menu_keys.h"
 
+#include "content/menu/modal_popup.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/navigation.h"
@@ -63,6 +64,8 @@ void MenuKeys::update() {
   const bool up = nav.fired(NavCommand::Up) || Input::getKeyDown(KeyCode::Tab);
   const bool down = nav.fired(NavCommand::Down);
   if (!(enter || escape || left || right || up || down)) return;
+  // A popup over the menu answers its own keys.
+  if (ModalPopup::anyOpen()) return;
 
   if (kit) {
     if (GameObject* dialog = kit->openDialog()) {

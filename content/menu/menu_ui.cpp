@@ -77,6 +77,17 @@ GameObject& card(Scene& scene, const std::string& name, Transform& parent, Vec2 
   return object;
 }
 
+GameObject& coinArt(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                    float size) {
+  GameObject& disc = box(scene, name, parent, anchor, pivot, position, {size, size});
+  paint(disc, colors::kAccent, 1, size / 2).raycastTarget = false;
+  GameObject& rim =
+      box(scene, name + "Rim", disc.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 0.78f, size * 0.78f});
+  paint(rim, 0xe0a92a, 1, size * 0.39f).raycastTarget = false;
+  label(fill(scene, name + "Mark", rim.transform()), "C", size * 0.5f, TextAlignment::MiddleCenter, 0x7a5a00, true);
+  return disc;
+}
+
 Template attributeRowTemplate() {
   return Template("AttributeRow", [](Transform* parent) -> GameObject& {
     Scene& scene = parent->gameObject().scene();

@@ -40,6 +40,10 @@ Text& labelOf(Button& button);
 GameObject& card(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
                  Vec2 size);
 
+/// A gold coin with its mark, `size` across, placed as `box` places things.
+GameObject& coinArt(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                    float size);
+
 /// The row of one attribute: title, price, value bar and its "+" button.
 Template attributeRowTemplate();
 

@@ -13,7 +13,6 @@
 #include "game/monetisation/ads_initializer.h"
 #include "game/monetisation/xp_ads.h"
 #include "game/monetisation/xp_new_ads.h"
-#include "game/monetisation/xp_time_nagging.h"
 
 namespace hp::content {
 
@@ -69,7 +68,7 @@ Transform& buildLoadingBackdrop(Scene& scene) {
 /// banner holder.
 void buildLaunchServices(Scene& scene) {
   addAdsInitializer(scene);
-  scene.createObject("TimeNagging").addComponent<XPTimeNagging>();
+  addTimeKeeping(scene);
   scene.createObject("BannerAds").addComponent<XPBannerAds>();
 }
 
@@ -88,8 +87,15 @@ void buildLoadingScene(Scene& scene, bool firstLaunch) {
   if (firstLaunch) {
     scene.createObject("FirstLoad").addComponent<XPFirstLoad>();
     buildLaunchServices(scene);
+  } else {
+    addTimeKeeping(scene);
   }
   Transform& root = buildLoadingBackdrop(scene);
+  if (!firstLaunch) {
+    // The way into a run: a prize now and then, and the run loads at once otherwise.
+    addLoadingPrize(scene, root);
+    return;
+  }
   // The track under the loader's bar, which grows along the bottom edge.
   GameObject& track = box(scene, "ProgressTrack", root, {0, 1}, {0, 1}, {0, 0}, {1280, 9});
   paint(track, 0x000000, 0.45f).raycastTarget = false;

@@ -13,7 +13,8 @@ struct GameOptions;
 
 void buildGameScene(Scene& scene, const GameOptions& options);
 /// A loading scene: background, title and the loader's bar; the first one also does the first
-/// launch.
+/// launch; the other ("Loader", the way into a run) offers the loading-screen prize instead of
+/// the bar.
 void buildLoadingScene(Scene& scene, bool firstLaunch);
 /// The main menu, with the scene's music.
 void buildMainMenuScene(Scene& scene);
@@ -27,5 +28,15 @@ void addAdsInitializer(Scene& scene);
 
 /// What every scene has: the music, and the music setting applied to it.
 void addSceneAudio(Scene& scene);
+
+/// The retention clock (XPTimeNagging), made by the first scene that needs it, whichever scene
+/// the game started in, and kept for the rest of the run: its first frame records the launch
+/// (and, on a first launch, starts the first prize's wait), and it stamps the app's pauses and
+/// its quitting from every scene after.
+void addTimeKeeping(Scene& scene);
+
+/// The "Loader" scene's prize panel and its LoadingCountDown, which loads the target in place
+/// of the loader.
+void addLoadingPrize(Scene& scene, Transform& root);
 
 }  // namespace hp::content

@@ -115,7 +115,7 @@ void XPMenuWorldManager::act(const std::string& name) {
     hide(settingsButtonsHolder);
     show(playerOptions);
     hide(mainMenu);
-  } else if (name == "SocialMediaButton" || name == "HighScoreButton") {
+  } else if (name == "SocialMediaButton") {
     currentMenu = Menus::SOCIAL;
     hide(settingsButtonsHolder);
     show(playerSocialMedia);
@@ -130,15 +130,25 @@ void XPMenuWorldManager::act(const std::string& name) {
     show(settingsButtonsHolder);
     hide(playerGear);
     show(mainMenu);
+  } else if (name == "HighScoreButton") {
+    currentMenu = Menus::HIGH_SCORES;
+    hide(settingsButtonsHolder);
+    show(playerHighScores);
+    hide(mainMenu);
   } else if (name == "SettingsCloseButton") {
     currentMenu = Menus::HOME;
     show(settingsButtonsHolder);
     hide(playerOptions);
     show(mainMenu);
-  } else if (name == "SocialMediaCloseButton" || name == "HighScoreCloseButton") {
+  } else if (name == "SocialMediaCloseButton") {
     currentMenu = Menus::HOME;
     show(settingsButtonsHolder);
     hide(playerSocialMedia);
+    show(mainMenu);
+  } else if (name == "HighScoreCloseButton") {
+    currentMenu = Menus::HOME;
+    show(settingsButtonsHolder);
+    hide(playerHighScores);
     show(mainMenu);
   } else if (name == "BackFromChoosePlayerButton") {
     goHome();
@@ -189,6 +199,7 @@ bool XPMenuWorldManager::Back() {
     case Menus::SETTINGS: button = "SettingsCloseButton"; break;
     case Menus::SOCIAL: button = "SocialMediaCloseButton"; break;
     case Menus::GEAR: button = "GearCloseButton"; break;
+    case Menus::HIGH_SCORES: button = "HighScoreCloseButton"; break;
     case Menus::PLAYER: button = "BackFromChoosePlayerButton"; break;
     case Menus::ITEMS: button = "BackFromItemsButton"; break;
     case Menus::WORLD: button = "BackFromLevelButton"; break;

@@ -1,5 +1,6 @@
 #pragma once
-// Switches the main menu's panels (home, rider choice, items, place choice, settings, social) in
+// Switches the main menu's panels (home, rider choice, items, place choice, settings, social,
+// high scores) in
 // answer to named buttons, keeps track of the menu on show and starts the game once the last
 // choice is confirmed. A panel shows by restarting its tween animation and hides by playing it
 // backwards; once hidden it is deactivated, so its buttons and screens are gone with it.
@@ -14,7 +15,7 @@ namespace hp {
 
 class TweenAnimation;
 
-enum class Menus : int { HOME = 0, SETTINGS = 1, PLAYER = 2, ITEMS = 3, WORLD = 4, SOCIAL = 5, GEAR = 6 };
+enum class Menus : int { HOME = 0, SETTINGS = 1, PLAYER = 2, ITEMS = 3, WORLD = 4, SOCIAL = 5, GEAR = 6, HIGH_SCORES = 7 };
 
 class XPMenuWorldManager : public Component {
  public:
@@ -32,6 +33,8 @@ class XPMenuWorldManager : public Component {
   Ref<TweenAnimation> playerSocialMedia;
   /// The gear shop, a side panel of the home screen ("GearButton", "GearCloseButton").
   Ref<TweenAnimation> playerGear;
+  /// The best runs, a side panel of the home screen ("HighScoreButton", "HighScoreCloseButton").
+  Ref<TweenAnimation> playerHighScores;
   Ref<GameObject> playerMenu3D;
   Ref<GameObject> levelMenu3D;
 

@@ -33,6 +33,11 @@ add_test(NAME display_scenes_are_not_shipped
          COMMAND sh ${display_dir}/run_unknown_scene.sh $<TARGET_FILE:halfpipe> DisplayTest)
 set_tests_properties(display_scenes_are_not_shipped PROPERTIES LABELS display TIMEOUT 60)
 
+# Sharing in a real window saves a picture of the screen beside the save.
+add_test(NAME display_share_saves_a_picture
+         COMMAND sh ${display_dir}/run_share_picture_test.sh $<TARGET_FILE:halfpipe> ${CMAKE_CURRENT_BINARY_DIR}/share)
+set_tests_properties(display_share_saves_a_picture PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 120)
+
 # The window writes --dump-state as the headless runner does.
 add_test(NAME display_dump_state_in_the_window
          COMMAND sh ${display_dir}/run_dump_state.sh $<TARGET_FILE:halfpipe> ${CMAKE_CURRENT_BINARY_DIR}/dump_state)

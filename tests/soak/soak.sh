@@ -4,7 +4,12 @@ set -euo pipefail
 binary="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work"
-"$binary" --headless --autoplay --frames 36000 --seed 7 --stats --quiet \
+# A player back after a while: the last free prize an hour before the clock's start, so a prize
+# is due at once (the stored form: local ticks since 0001 with the top bit set, as decimal text).
+start=2024-03-31T12:00:00Z
+lastPrize=$(( ($(date -u -d 2024-03-31T11:00:00Z +%s) + 62135596800) * 10000000 | (1 << 63) ))
+"$binary" --headless --autoplay --frames 36000 --seed 7 --stats --quiet --clock "$start" \
+  --set-pref PLAYER_FIRST_LOADED_APP=text:1 --set-pref "PLAYER_LAST_OFFERED_PRIZE=text:$lastPrize" \
   --data-dir "$work/data" --dump-state "$work/state.json" > "$work/stats.txt"
 cat "$work/stats.txt"
 
@@ -21,6 +26,8 @@ interstitials=$(value "interstitials")
 recorded=$(value "runs recorded")
 watched=$(value "replays watched")
 off=$(value "replays off their recording")
+prizes=$(value "prizes")
+prizeCoins=$(value "prize coins")
 half=$(value "peak memory at half")
 end=$(value "peak memory at end")
 balance=$(grep -o '"AAA_currency": *[0-9-]*' "$work/state.json" | grep -o '[0-9-]*$' || echo missing)
@@ -33,13 +40,14 @@ fail() { echo "soak: $*" >&2; exit 1; }
 [ "$recorded" -eq "$runs" ] || fail "$recorded of the $runs runs were recorded"
 [ "$watched" -ge 1 ] || fail "no replay was watched in ten minutes of play"
 [ "$off" -eq 0 ] || fail "$off of the $watched replays watched ended otherwise than their runs"
-[ "$granted" -ge "$((coins + videoCoins))" ] ||
-  fail "the ledger granted $granted coins, fewer than the $coins the runs and the $videoCoins the videos earned"
+[ "$prizes" -ge 1 ] || fail "no prize was paid in ten minutes of play, with one due from the start"
+[ "$granted" -ge "$((coins + videoCoins + prizeCoins))" ] ||
+  fail "the ledger granted $granted coins, fewer than the $coins the runs, the $videoCoins the videos and the $prizeCoins the prizes earned"
 [ "$balance" = "$((granted - spent))" ] ||
   fail "stored balance $balance differs from the $granted coins granted minus the $spent spent"
 # Allow a page or two of allocator noise, nothing more.
 if [ -z "${SOAK_SKIP_MEMORY_CHECK:-}" ]; then
   [ "$end" -le $((half + 512)) ] || fail "peak memory grew from $half KB to $end KB in the second half"
 fi
-echo "soak: $runs runs, $interstitials interstitials, $videos videos, $purchases purchases, balance $balance = $granted granted - $spent spent," \
+echo "soak: $runs runs, $interstitials interstitials, $videos videos, $prizes prizes, $purchases purchases, balance $balance = $granted granted - $spent spent," \
   "peak memory $half KB -> $end KB"

@@ -9,3 +9,11 @@ target_link_libraries(test_timelines PRIVATE test_support nlohmann_json::nlohman
 target_compile_definitions(test_timelines PRIVATE HALFPIPE_EXECUTABLE="$<TARGET_FILE:halfpipe>")
 add_dependencies(test_timelines halfpipe)
 gtest_discover_tests(test_timelines DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "timelines" TIMEOUT 120)
+
+# The prizes' timelines go through the game's own runner in the test's process: the command line
+# (--clock, --set-pref, --replay) parsed as the binary parses it, the headless world stepped frame
+# by frame on a real save, and the outcome read from the world and the save itself.
+add_executable(test_prize_timelines ${CMAKE_CURRENT_LIST_DIR}/prize_timelines_test.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/timeline_run.cpp)
+target_link_libraries(test_prize_timelines PRIVATE halfpipe_runners test_support GTest::gtest_main)
+gtest_discover_tests(test_prize_timelines DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "timelines" TIMEOUT 120)

@@ -8,12 +8,15 @@
 
 #include "content/autoplay/autoplay_bot.h"
 #include "content/places/place_registry.h"
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/web_address.h"
 #include "engine/ui/ui_kit.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/menukit/aaa_menu.h"
+#include "game/monetisation/xp_time_nagging.h"
 #include "game/persistence/configuration_director.h"
 #include "tests/content/scenes/scenes_fixture.h"
 
@@ -38,6 +41,8 @@ class AutoplayRuns : public GameScenesTest {
       if (delta < 0) spent -= delta;
     });
     registerScenes();
+    // Links "open" as in every headless run: checked and logged.
+    world->setUrlOpener(std::make_shared<LoggingUrlOpener>());
     Prefs::setString("AAA_Places_SelectedMenuItem", place);
     world->get<InputSystem>().addSource(content::makeAutoplayBot(seed));
     EXPECT_TRUE(content::startGame(*world));
@@ -61,13 +66,15 @@ class AutoplayRuns : public GameScenesTest {
   }
 
   /// Coins every run banked ("Run over: ... points, N coins", also for a run whose panel the
-  /// play ended too soon to see) and every rewarded video paid (the home panel's free coins).
+  /// play ended too soon to see), every rewarded video paid (the home panel's free coins, a
+  /// doubled prize) and every prize ("Prize paid N coins for ...").
   std::int64_t coinsGranted() const {
     std::int64_t granted = 0;
     for (const std::string& line : log.texts(LogLevel::Log)) {
       int points = 0, coins = 0;
       if (std::sscanf(line.c_str(), "Run over: %d points, %d coins", &points, &coins) == 2 ||
-          std::sscanf(line.c_str(), "Rewarded video paid %d coins for", &coins) == 1) {
+          std::sscanf(line.c_str(), "Rewarded video paid %d coins for", &coins) == 1 ||
+          std::sscanf(line.c_str(), "Prize paid %d coins for", &coins) == 1) {
         granted += coins;
       }
     }
@@ -108,6 +115,21 @@ TEST_F(AutoplayRuns, WithCoinsInTheBankTheBotShopsInTheMenuAndRidesWhatItBought)
     return std::find(purchases.begin(), purchases.end(), name) != purchases.end();
   };
   EXPECT_TRUE(owned("Horizontal")) << "the cheapest trick is the first thing it buys";
+  EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(AutoplayRuns, TheBotCollectsPrizesAndSharesAndEveryCoinIsCounted) {
+  // A minute between prizes and a wall clock that moves with the frames, so a few come by.
+  XPTimeNagging::minPrizeTimeInSeconds = 60;
+  world->setClock(std::make_shared<FrameClock>(*parseIsoTime("2024-03-31T12:00:00Z"), world->time()));
+  Prefs::setInt("AAA_Tutorial", 0);
+  play(11, 60 * 60 * 4);
+  XPTimeNagging::resetForTesting();
+  EXPECT_GE(log.count("Prize paid "), 2) << "free prizes and loading prizes, collected";
+  EXPECT_GE(log.count("coins for LoadingPrize"), 1);
+  EXPECT_EQ(log.count("Prize paid 500 coins for Share"), 1) << "shared once, and only once";
+  EXPECT_GE(log.count("High scores: "), 1) << "it looked at the best runs";
+  EXPECT_EQ(ConfigurationDirector::Player::Money(), coinsGranted() - spent);
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
 }
 

@@ -25,6 +25,7 @@ class WorldMenu : public test::WorldTest {
     menu->levelMenu = panel("LevelMenu");
     menu->playerOptions = panel("Settings");
     menu->playerSocialMedia = panel("Social");
+    menu->playerHighScores = panel("HighScores");
     menu->playerMenu3D = &make("Stage3D");
     menu->levelMenu3D = &make("Places3D");
     menu->playerMenu3D->setActive(false);
@@ -113,10 +114,20 @@ TEST_F(WorldMenu, SidePanelsAndBackStepsSetTheMenuOnShow) {
   EXPECT_FALSE(active(menu->playerOptions));
   EXPECT_TRUE(active(menu->mainMenu));
 
-  click("HighScoreButton");
+  click("SocialMediaButton");
   EXPECT_EQ(menu->currentMenu, Menus::SOCIAL);
   EXPECT_TRUE(menu->Back());
   EXPECT_EQ(menu->currentMenu, Menus::HOME);
+
+  click("HighScoreButton");
+  EXPECT_EQ(menu->currentMenu, Menus::HIGH_SCORES);
+  settle();
+  EXPECT_TRUE(active(menu->playerHighScores));
+  EXPECT_FALSE(active(menu->playerSocialMedia)) << "the best runs have a panel of their own";
+  EXPECT_TRUE(menu->Back());
+  EXPECT_EQ(menu->currentMenu, Menus::HOME);
+  settle();
+  EXPECT_FALSE(active(menu->playerHighScores));
 
   click("MenuStartButton");
   menu->ButtonClickedWithName("ChoosePlayerOK");

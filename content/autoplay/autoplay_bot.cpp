@@ -113,8 +113,10 @@ class AirClock {
 
 class AutoplayBot : public InputSource {
  public:
-  // The boosts draw from their own numbers, so using them leaves the rides' draws as they were.
-  explicit AutoplayBot(std::uint64_t seed) : rng_(seed), boostRng_(seed ^ 0xb0057u) {}
+  // The boosts and the menu's chores (prizes, sharing) draw from their own numbers, so using
+  // them leaves the rides' draws as they were.
+  explicit AutoplayBot(std::uint64_t seed)
+      : rng_(seed), boostRng_(seed ^ 0xb0057u), retention_(seed ^ 0x9e3779b97f4a7c15ULL) {}
 
   void poll(InputSystem& input) override {
     World* world = World::currentOrNull();
@@ -130,7 +132,7 @@ class AutoplayBot : public InputSource {
     XPGameManager* game = XPGameManager::instance.get();
     if (!game) {
       releaseAll(input);
-      if (retention_.loadingPrize(*world, input, rng_, now_)) return;
+      if (retention_.loadingPrize(*world, input, now_)) return;
       menu(*world, input);
       return;
     }
@@ -276,7 +278,7 @@ class AutoplayBot : public InputSource {
       return;
     }
     // Then the free prize, a look at the high scores, sharing.
-    if (retention_.step(world, input, rng_, now_)) return;
+    if (retention_.step(world, input, now_)) return;
     pilot_.step(world, input, rng_, now_);
   }
 

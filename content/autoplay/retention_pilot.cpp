@@ -33,15 +33,18 @@ void RetentionPilot::click(InputSystem& input, const char* name) {
   input.sendUiCommand({UiCommand::Kind::Click, name});
 }
 
-bool RetentionPilot::step(World& world, InputSystem& input, Rng& rng, double now) {
+bool RetentionPilot::step(World& world, InputSystem& input, double now) {
+  Rng& rng = rng_;
   if (now < waitUntil_) return true;
   auto* worldMenu = world.findObjectOfType<XPMenuWorldManager>();
   if (!worldMenu) return false;
   if (!planned_) {
     planned_ = true;
     // A new best is worth a look at the table; otherwise now and then.
-    lookAtScores_ = rng.value() < (lastRunWasBest_ ? 0.8f : 0.15f);
+    lookAtScores_ = lastRunWasBest_ || rng.value() < 0.15f;
     share_ = !XPPopupManager::hasShared() && rng.value() < 0.5f;
+    // Now and then it rides first, and the prize comes on the loading screen instead.
+    collectPrize_ = rng.value() < 0.7f;
   }
   auto pressed = [&](const char* name, float least, float most) {
     click(input, name);
@@ -62,7 +65,7 @@ bool RetentionPilot::step(World& world, InputSystem& input, Rng& rng, double now
 
   switch (worldMenu->currentMenu) {
     case Menus::HOME:
-      if (usable(world, menu::kFreePrizeButton)) return pressed(menu::kFreePrizeButton, 0.8f, 1.4f);
+      if (collectPrize_ && usable(world, menu::kFreePrizeButton)) return pressed(menu::kFreePrizeButton, 0.8f, 1.4f);
       if (lookAtScores_) {
         lookAtScores_ = false;
         return pressed("HighScoreButton", 1.5f, 2.5f);
@@ -80,13 +83,13 @@ bool RetentionPilot::step(World& world, InputSystem& input, Rng& rng, double now
   }
 }
 
-bool RetentionPilot::loadingPrize(World& world, InputSystem& input, Rng& rng, double now) {
+bool RetentionPilot::loadingPrize(World& world, InputSystem& input, double now) {
   if (!usable(world, "PrizeContinueButton")) {
     continueAt_ = -1;
     return false;
   }
   // Long enough to see the amount come up.
-  if (continueAt_ < 0) continueAt_ = now + rng.range(2.5f, 4.0f);
+  if (continueAt_ < 0) continueAt_ = now + rng_.range(2.5f, 4.0f);
   if (now >= continueAt_) {
     click(input, "PrizeContinueButton");
     continueAt_ = now + 2;

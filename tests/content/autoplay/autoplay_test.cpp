@@ -119,13 +119,15 @@ TEST_F(AutoplayRuns, WithCoinsInTheBankTheBotShopsInTheMenuAndRidesWhatItBought)
 }
 
 TEST_F(AutoplayRuns, TheBotCollectsPrizesAndSharesAndEveryCoinIsCounted) {
-  // A minute between prizes and a wall clock that moves with the frames, so a few come by.
-  XPTimeNagging::minPrizeTimeInSeconds = 60;
+  // Half a minute between prizes and a wall clock that moves with the frames, so a few come by.
+  XPTimeNagging::minPrizeTimeInSeconds = 30;
   world->setClock(std::make_shared<FrameClock>(*parseIsoTime("2024-03-31T12:00:00Z"), world->time()));
   Prefs::setInt("AAA_Tutorial", 0);
   play(11, 60 * 60 * 4);
   XPTimeNagging::resetForTesting();
-  EXPECT_GE(log.count("Prize paid "), 2) << "free prizes and loading prizes, collected";
+  std::printf("free prizes %d, doubled %d, loading prizes %d\n", log.count("coins for FreePrize"),
+              log.count("coins for PrizeDoubleButton"), log.count("coins for LoadingPrize"));
+  EXPECT_GE(log.count("coins for FreePrize") + log.count("coins for PrizeDoubleButton"), 1);
   EXPECT_GE(log.count("coins for LoadingPrize"), 1);
   EXPECT_EQ(log.count("Prize paid 500 coins for Share"), 1) << "shared once, and only once";
   EXPECT_GE(log.count("High scores: "), 1) << "it looked at the best runs";

@@ -15,7 +15,16 @@ namespace hp {
 
 class TweenAnimation;
 
-enum class Menus : int { HOME = 0, SETTINGS = 1, PLAYER = 2, ITEMS = 3, WORLD = 4, SOCIAL = 5, GEAR = 6, HIGH_SCORES = 7 };
+enum class Menus : int {
+  HOME = 0,
+  SETTINGS = 1,
+  PLAYER = 2,
+  ITEMS = 3,
+  WORLD = 4,
+  SOCIAL = 5,
+  GEAR = 6,
+  HIGH_SCORES = 7
+};
 
 class XPMenuWorldManager : public Component {
  public:

@@ -57,21 +57,21 @@ void buildPopup(Scene& scene, MainMenuParts& parts, XPPanelPrize& panel) {
 
 XPPanelPrize& addPrizeWidget(MainMenuParts& parts) {
   Scene& scene = *parts.scene;
-  GameObject& widget = addHomeWidget(parts, "PrizeCard", 104);
+  // One row, so the column keeps room for the widgets below it.
+  GameObject& widget = addHomeWidget(parts, "PrizeCard", 64);
   paint(widget, palette::kCard, 0.88f, 16).raycastTarget = false;
   ConstructionScope scope(scene.world());
-  label(box(scene, "PrizeTitle", widget.transform(), {0, 0}, {0, 0}, {18, 8}, {320, 28}), "FREE PRIZE", 18,
-        TextAlignment::MiddleLeft, colors::kMuted, true);
-  label(box(scene, "PrizeWaitCaption", widget.transform(), {0, 0}, {0, 0}, {18, 42}, {200, 48}), "NEXT PRIZE IN", 20,
+  label(box(scene, "PrizeTitle", widget.transform(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {200, 44}), "FREE PRIZE IN", 20,
         TextAlignment::MiddleLeft, colors::kText, true);
   auto& panel = widget.addComponent<XPPanelPrize>();
   panel.prizes = economy::freePrizes();
-  panel.countTimerLabel = &label(box(scene, "PrizeCountdown", widget.transform(), {1, 0}, {1, 0}, {-18, 42}, {150, 48}),
-                                 "", 28, TextAlignment::MiddleRight, colors::kAccent, true);
-  // Drawn over the countdown's row, which is empty while a prize is due.
+  panel.countTimerLabel =
+      &label(box(scene, "PrizeCountdown", widget.transform(), {1, 0.5f}, {1, 0.5f}, {-18, 0}, {150, 44}), "", 28,
+             TextAlignment::MiddleRight, colors::kAccent, true);
+  // Over the whole card, whose countdown is empty while a prize is due.
   Ref<XPPanelPrize> target = &panel;
-  Button& open = button(scene, kFreePrizeButton, widget.transform(), {0, 0}, {0, 0}, {18, 40}, {324, 54},
-                        "OPEN YOUR PRIZE", palette::kBuy, [target] {
+  Button& open = button(scene, kFreePrizeButton, widget.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {344, 52},
+                        "OPEN YOUR FREE PRIZE", palette::kBuy, [target] {
                           if (target) target->ShowFreePrizePopUp(true);
                         });
   open.gameObject().setActive(false);

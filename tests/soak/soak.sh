@@ -10,7 +10,7 @@ start=2024-03-31T12:00:00Z
 lastPrize=$(( ($(date -u -d 2024-03-31T11:00:00Z +%s) + 62135596800) * 10000000 | (1 << 63) ))
 # Peak memory also rises the first time the bot reaches something new (a rider bought late, say),
 # which is no leak; this seed's ten minutes meet everything in their first half.
-"$binary" --headless --autoplay --frames 36000 --seed 2 --stats --quiet --clock "$start" \
+"$binary" --headless --autoplay --frames 36000 --seed 9 --stats --quiet --clock "$start" \
   --set-pref PLAYER_FIRST_LOADED_APP=text:1 --set-pref "PLAYER_LAST_OFFERED_PRIZE=text:$lastPrize" \
   --data-dir "$work/data" --dump-state "$work/state.json" > "$work/stats.txt"
 cat "$work/stats.txt"

@@ -120,7 +120,7 @@ TEST_F(LeaderboardTest, AssistedScoresAreMarkedAndABoardFromBeforeTheMarkGainsIt
   }
   LocalGameServices services(world->get<DialogQueue>(), path);
   ASSERT_TRUE(services.store().persistent());
-  services.reportScore(900, "scoreboard", ScoreNote{true});
+  services.reportScore(900, "scoreboard", ScoreNote{true, {}});
   GameServices& asService = services;
   asService.reportScore(700, "scoreboard");
   const auto top = services.topScores("scoreboard");
@@ -148,8 +148,8 @@ TEST_F(LeaderboardTest, DetailsOfAScoreSurviveReopeningWhateverTheyHold) {
   const ScoreDetails odd = {{"place", "Snow & Ice=100%"}, {"rider", "D\u00f6m\n'); --"}, {"", ""}};
   {
     LocalGameServices services(world->get<DialogQueue>(), path);
-    services.reportScore(900, "scoreboard", {{"place", "City"}, {"rider", "Dom"}});
-    services.reportScore(1200, "scoreboard", odd);
+    services.reportScore(900, "scoreboard", ScoreNote{false, {{"place", "City"}, {"rider", "Dom"}}});
+    services.reportScore(1200, "scoreboard", ScoreNote{false, odd});
     services.reportScore(50, "scoreboard");
   }
   LocalGameServices reopened(world->get<DialogQueue>(), path);
@@ -174,7 +174,7 @@ TEST_F(LeaderboardTest, BoardsOfAnOlderSaveKeepTheirScoresAndTakeDetailsFromThen
   LogCapture log;
   LocalGameServices services(world->get<DialogQueue>(), path);
   EXPECT_TRUE(services.store().persistent());
-  services.reportScore(700, "scoreboard", {{"place", "Beach"}});
+  services.reportScore(700, "scoreboard", ScoreNote{false, {{"place", "Beach"}}});
   const auto top = services.topScores("scoreboard");
   ASSERT_EQ(top.size(), 2u);
   EXPECT_EQ(top[0].detail("place"), "Beach");

@@ -93,7 +93,7 @@ TEST_F(BestScoresTest, TheTableListsTheTopRunsBestFirstWithPlaceRiderAndLocalDat
 
   // Shown again after another run, it reads the board afresh.
   tableObject.setActive(false);
-  Services::gameServices().reportScore(2000, "scoreboard", {{"place", "Beach"}});
+  Services::gameServices().reportScore(2000, "scoreboard", ScoreNote{false, {{"place", "Beach"}}});
   tableObject.setActive(true);
   EXPECT_EQ(table.shownRuns(), 5);
   EXPECT_EQ(cell(1, 1), "2,000");

@@ -45,14 +45,9 @@ class RecordingGameServices : public GameServices {
   void initialise() override { initialised = true; }
   bool isInitialised() const override { return initialised; }
   void showLeaderboard() override {}
-  void reportScore(std::int64_t score, const std::string& board, const ScoreDetails& details) override {
-    reports.emplace_back(score, board);
-    reportedDetails.push_back(details);
-  }
-  using GameServices::reportScore;
+  void reportScore(std::int64_t score, const std::string& board) override { reports.emplace_back(score, board); }
 
   bool initialised = false;
-  std::vector<ScoreDetails> reportedDetails;
   std::vector<std::pair<std::int64_t, std::string>> reports;
 };
 

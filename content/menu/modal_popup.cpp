@@ -5,15 +5,27 @@
 #include "content/menu/menu_ui.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "engine/input/navigation.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_event_system.h"
 
 namespace hp::content::menu {
 
 using namespace ui;
 
-void ModalPopup::onEnable() { shown_.push_back(this); }
+void ModalPopup::onEnable() {
+  shown_.push_back(this);
+  // The focus navigation (arrows, a pad) starts on the confirming button, and its back action
+  // (Escape, a pad's east) presses the cancelling one.
+  if (GameObject* yes = confirm.get()) {
+    if (auto* selectable = yes->getComponent<Selectable>()) selectable->focusFirst = true;
+  }
+  if (GameObject* no = cancel.get()) {
+    if (auto* selectable = no->getComponent<Selectable>()) selectable->cancelsPanel = true;
+  }
+}
 
 void ModalPopup::onDisable() {
   std::erase_if(shown_, [this](const Ref<ModalPopup>& p) { return !p || p.get() == this; });
@@ -33,9 +45,13 @@ void ModalPopup::press(const Ref<GameObject>& button) {
 }
 
 void ModalPopup::update() {
-  if (Input::getKeyDown(KeyCode::Escape)) {
+  World& world = gameObject().world();
+  // What the focus navigation pressed this frame is done; the same press must not act twice.
+  if (const auto* focus = world.find<FocusNavigator>(); focus && focus->actedThisFrame()) return;
+  const NavigationActions& nav = world.get<NavigationActions>();
+  if (nav.fired(NavCommand::Cancel)) {
     press(cancel);
-  } else if (Input::getKeyDown(KeyCode::Return)) {
+  } else if (nav.fired(NavCommand::Submit)) {
     press(confirm);
   }
 }

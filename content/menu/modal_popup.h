@@ -1,7 +1,9 @@
 #pragma once
-// A popup over the menu (the free prize, the share question): while it shows, Enter presses its
-// confirming button and Escape its cancelling one, and the menu's own keys stand aside so they
-// cannot step back behind it. Its backdrop takes the pointer, so nothing behind it is pressed.
+// A popup over the menu (the free prize, the share question): while it shows, the press action
+// (Enter, a pad's south) takes its confirming button and the back action (Escape, a pad's east)
+// its cancelling one, the focus navigation starts on the confirming one, and the menu's own keys
+// stand aside so they cannot step back behind it. Its backdrop takes the pointer, so nothing
+// behind it is pressed (nor reached by the focus).
 #include <string>
 #include <vector>
 

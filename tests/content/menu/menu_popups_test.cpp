@@ -35,6 +35,12 @@ class MenuPopups : public GameScenesTest {
     world->get<InputSystem>().releaseKey(code);
     frames(20);
   }
+  void pad(PadButton button) {
+    Input::pressPadButton(button);
+    frame();
+    Input::releasePadButton(button);
+    frames(20);
+  }
   bool shown(const std::string& name) { return world->findObject(name) != nullptr; }
   Menus menu() { return world->findObjectOfType<XPMenuWorldManager>()->currentMenu; }
 };
@@ -47,11 +53,18 @@ TEST_F(MenuPopups, APopupAnswersTheKeysAndTheMenuBehindItStaysPut) {
   key(KeyCode::Escape);
   EXPECT_FALSE(shown("PrizePopup")) << "Escape closes it without the prize";
   EXPECT_EQ(Prefs::getInt("AAA_currency", 0), 0);
+  // A pad: east closes, south takes the popup's first button, COLLECT.
   click("FreePrizeButton");
-  key(KeyCode::Return);
+  pad(PadButton::East);
   EXPECT_FALSE(shown("PrizePopup"));
-  EXPECT_GT(Prefs::getInt("AAA_currency", 0), 0) << "Enter collects";
+  EXPECT_EQ(Prefs::getInt("AAA_currency", 0), 0);
+  EXPECT_EQ(menu(), Menus::HOME);
+  click("FreePrizeButton");
+  pad(PadButton::South);
+  EXPECT_FALSE(shown("PrizePopup"));
+  EXPECT_GT(Prefs::getInt("AAA_currency", 0), 0) << "south collects";
   world->get<DialogQueue>().clear();
+  EXPECT_EQ(menu(), Menus::HOME);
 
   click("SocialMediaButton");
   frames(20);

@@ -24,6 +24,7 @@
 #include "game/gameflow/xp_game_manager.h"
 #include "game/replay/replay_director.h"
 #include "game/ride/gear_boosts.h"
+#include "game/ride/ride_clock.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/trick.h"
 #include "game/ride/trick_input.h"
@@ -34,7 +35,9 @@ namespace hp::content {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+/// The rider's rules step at 60 frames a second whatever the frame rate, so the bot counts the
+/// air left in those steps.
+constexpr double kFrame = 1.0 / ride_clock::kReferenceFrameRate;
 
 /// What the bot does in one jump: the trick's row says the direction to hold (with the grab
 /// modifier for the grabs) and which of the rider's rotation speeds it builds.
@@ -121,7 +124,8 @@ class AutoplayBot : public InputSource {
   void poll(InputSystem& input) override {
     World* world = World::currentOrNull();
     if (!world) return;
-    now_ += kFrame;
+    // The bot's own clock follows the frames as they are (1/30 s each with the low graphics).
+    now_ += world->time().unscaledDeltaTime;
     if (!pointerPlaced_) {
       // Away from the panels, so the keys are never taken for clicks on them.
       input.setMousePosition({float(Screen::width()) * 0.5f, float(Screen::height()) * 0.45f});

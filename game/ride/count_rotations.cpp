@@ -11,7 +11,9 @@ void CountRotations::start() {
   lastAngle = startAngle;
 }
 
-void CountRotations::update() {
+void CountRotations::update() { sample(); }
+
+void CountRotations::sample() {
   // The raw difference of two angles in [0, 360), not the shortest turn: a seam crossing adds
   // nearly a full turn by itself, and the streak threshold was tuned against exactly that.
   const Vec3 e = transform().localEulerAngles();

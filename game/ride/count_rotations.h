@@ -15,6 +15,10 @@ class CountRotations : public Component {
 
   void start() override;
   void update() override;
+  /// Adds the turn since the last measure now. The rider calls it between the steps of a frame
+  /// longer than 1/60 s, so a turn crossing the 0/360 seam is counted as it is at 60 frames a
+  /// second.
+  void sample();
   /// Clears the sums and measures the next frame from the first frame's angles.
   void ResetStuff();
 };

@@ -13,6 +13,7 @@
 #include "game/ride/count_rotations.h"
 #include "game/ride/gear_boosts.h"
 #include "game/ride/man_anim.h"
+#include "game/ride/ride_clock.h"
 #include "game/ride/tween_anims.h"
 
 namespace hp {
@@ -70,12 +71,9 @@ void ScooterController::update() {
   const bool forgiving = cantDieCheatMode;
   if (touchedDown && !isPlayingLandingEffect) touchdown(r);
 
-  if (canDoTrick) readTrickInput(input);
-
-  thisTransform->rotate(axes::forward, currentRotateSpeedVertical * dt);
-  thisTransform->rotate(axes::up, currentRotateSpeedHorizontal * dt);
-
-  if (!inAir) keepUprightOnRamp();
+  SpeedChange change = SpeedChange::Hold;
+  if (canDoTrick) change = readTrickInput(input);
+  turn(change, dt);
 
   if (touchedDown) {
     failureTestsAtTouchdown(input, forgiving);
@@ -111,7 +109,7 @@ TrickInputFrame ScooterController::gatherInput() {
   return input;
 }
 
-void ScooterController::readTrickInput(const TrickInputFrame& input) {
+ScooterController::SpeedChange ScooterController::readTrickInput(const TrickInputFrame& input) {
   const TrickChoice choice = chooseTrick(input);
   currentTrick = choice.trick;
   if (choice.oneButton) {
@@ -119,7 +117,6 @@ void ScooterController::readTrickInput(const TrickInputFrame& input) {
     // A toggled one-button trick is a tap: it plays on by itself.
     toggles_.endDirection();
   }
-  applySpeedStep(choice.step);
 
   UpdateScore();
 
@@ -127,21 +124,49 @@ void ScooterController::readTrickInput(const TrickInputFrame& input) {
     startRoutine(playTrick(choice.pausePoint, currentTrick, choice.animSpeed));
   }
   if (currentTrick == Trick::NONE) {
-    const float t = slowDownOverSpin * Time::deltaTime();
-    currentRotateSpeedVertical = lerpClamped(currentRotateSpeedVertical, 0.0f, t);
-    currentRotateSpeedHorizontal = lerpClamped(currentRotateSpeedHorizontal, 0.0f, t);
     if (animation) animation->Play(1);
     previousTrick = Trick::NONE;
+    return SpeedChange::Decay;
+  }
+  // Only the row's own speed moves; the other one holds while any trick is held.
+  if (choice.step == SpeedStep::Vertical) return SpeedChange::BuildVertical;
+  if (choice.step == SpeedStep::Horizontal) return SpeedChange::BuildHorizontal;
+  return SpeedChange::Hold;
+}
+
+void ScooterController::turn(SpeedChange change, float deltaTime) {
+  // The speeds close a share of their distance each step and the counter sums each step's turn,
+  // both tuned on 60 frames a second; a longer frame runs as many such steps, so a jump at 30
+  // frames a second turns, and is counted, as it does at 60.
+  const int steps = ride_clock::referenceSteps();
+  const float stepTime = deltaTime / float(steps);
+  for (int i = 0; i < steps; ++i) {
+    changeSpeeds(change, stepTime);
+    thisTransform->rotate(axes::forward, currentRotateSpeedVertical * stepTime);
+    thisTransform->rotate(axes::up, currentRotateSpeedHorizontal * stepTime);
+    if (!inAir) keepUprightOnRamp();
+    // The counter's own update takes the last step.
+    if (i + 1 < steps && countRotations) countRotations->sample();
   }
 }
 
-void ScooterController::applySpeedStep(SpeedStep step) {
-  // Only the row's own speed moves; the other one holds while any trick is held.
-  const float t = speedUpOverSpin * Time::deltaTime();
-  if (step == SpeedStep::Vertical) {
-    currentRotateSpeedVertical = lerpClamped(currentRotateSpeedVertical, rotateSpeedVertical, t);
-  } else if (step == SpeedStep::Horizontal) {
-    currentRotateSpeedHorizontal = lerpClamped(currentRotateSpeedHorizontal, rotateSpeedHorizontal, t);
+void ScooterController::changeSpeeds(SpeedChange change, float stepTime) {
+  switch (change) {
+    case SpeedChange::Hold: return;
+    case SpeedChange::Decay: {
+      const float t = slowDownOverSpin * stepTime;
+      currentRotateSpeedVertical = lerpClamped(currentRotateSpeedVertical, 0.0f, t);
+      currentRotateSpeedHorizontal = lerpClamped(currentRotateSpeedHorizontal, 0.0f, t);
+      return;
+    }
+    case SpeedChange::BuildVertical:
+      currentRotateSpeedVertical =
+          lerpClamped(currentRotateSpeedVertical, rotateSpeedVertical, speedUpOverSpin * stepTime);
+      return;
+    case SpeedChange::BuildHorizontal:
+      currentRotateSpeedHorizontal =
+          lerpClamped(currentRotateSpeedHorizontal, rotateSpeedHorizontal, speedUpOverSpin * stepTime);
+      return;
   }
 }
 

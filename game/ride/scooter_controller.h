@@ -113,9 +113,14 @@ class ScooterController : public Component {
   /// The current rider record; the defaults when no player manager is there.
   const XPStats& riderRecord();
   void refreshTuning(const XPStats& r);
-  void readTrickInput(const TrickInputFrame& input);
+  /// What this frame does to the rotation speeds.
+  enum class SpeedChange { Hold, Decay, BuildVertical, BuildHorizontal };
+  SpeedChange readTrickInput(const TrickInputFrame& input);
   TrickInputFrame gatherInput();
-  void applySpeedStep(SpeedStep step);
+  /// Moves the speeds and turns the rider by this frame's time, in the ride's 1/60 s steps
+  /// (ride_clock.h).
+  void turn(SpeedChange change, float deltaTime);
+  void changeSpeeds(SpeedChange change, float stepTime);
   void startOneButtonTrick();
   void keepUprightOnRamp();
   void touchdown(const XPStats& r);

@@ -18,6 +18,7 @@
 #include "game/ride/count_rotations.h"
 #include "game/ride/gear_boosts.h"
 #include "game/ride/ragdoll_model_select.h"
+#include "game/ride/ride_clock.h"
 #include "game/ride/scooter_controller.h"
 #include "game/ride/tween_anims.h"
 #include "game/track/skater_motor.h"
@@ -38,14 +39,16 @@ void ScooterController::UpdateScore() {
   const GearBoosts* boosts = gear.get();
   const std::int32_t framePoints =
       boosts ? boosts->boosted(riderPoints) : static_cast<std::int32_t>(std::ceil(riderPoints));
-  // A slower game has more frames to the same jump; each earns its share, so the jump scores (and
-  // earns) what it would at full speed.
+  // The points are a 60 fps frame's. A slower game has more frames to the same jump, and 30
+  // frames a second half as many; each frame earns its share, so the jump scores (and earns) what
+  // it would at full speed and 60 frames a second.
   const XPGameManager* game = XPGameManager::instance.get();
   const float speed = game ? std::clamp(game->gameSpeed, 0.01f, 1.0f) : 1.0f;
-  if (speed >= 1.0f) {
+  const float share = speed * static_cast<float>(ride_clock::referenceFrames());
+  if (share == 1.0f) {
     scoreThisJump += framePoints;
   } else {
-    pointsCarry_ += speed * static_cast<float>(framePoints);
+    pointsCarry_ += share * static_cast<float>(framePoints);
     const float whole = std::floor(pointsCarry_ + 1e-4f);
     scoreThisJump += static_cast<std::int32_t>(whole);
     pointsCarry_ -= whole;

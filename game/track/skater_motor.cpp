@@ -1,15 +1,18 @@
 #include "game/track/skater_motor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "game/gameflow/xp_cam_manager.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
+#include "game/ride/ride_clock.h"
 #include "game/ride/scooter_controller.h"
 #include "game/track/track_role.h"
 
@@ -24,9 +27,42 @@ void SkaterMotor::awake() {
 
 void SkaterMotor::update() {
   if (!spline()) return;
+  // The drive and the travel it gives were tuned frame by frame at 60 frames a second; a longer
+  // frame takes as many steps, so a swing reaches as high and lasts as long at 30.
+  const int steps = ride_clock::referenceSteps();
+  const float stepTime = Time::deltaTime() / float(steps);
+  for (int i = 0; i < steps; ++i) step(stepTime);
+}
+
+void SkaterMotor::step(float stepTime) {
   speed = std::fabs(axis) * MaxSpeed;
   direction = axis >= 0.0f ? SplineDirection::Forward : SplineDirection::Backward;
-  advance(Time::deltaTime());
+  advance(stepTime);
+  easeDrive(stepTime);
+}
+
+void SkaterMotor::easeDrive(float stepTime) {
+  if (stepTime <= 0.0f) return;
+  const auto ease = [this](float dt) {
+    reversal_.elapsed = std::min(reversal_.elapsed + dt, reversal_.duration);
+    const bool done = !(reversal_.duration > 0.0f) || reversal_.elapsed >= reversal_.duration;
+    const float linear = done ? 1.0f : std::clamp(reversal_.elapsed / reversal_.duration, 0.0f, 1.0f);
+    axis = reversal_.from + (reversal_.to - reversal_.from) * evaluateEase(Ease::InOutQuad, linear);
+    if (done) reversal_.running = false;
+  };
+  // A reversal still running takes its step first, and one that this step's travel started takes
+  // its first step at once, from where the other left the drive: the swing is timed from the
+  // start of the step that passed the bottom.
+  if (reversal_.running) ease(stepTime);
+  if (reversal_.pending) {
+    reversal_.pending = false;
+    reversal_.running = true;
+    reversal_.from = axis;
+    reversal_.to = reversal_.nextTo;
+    reversal_.duration = reversal_.nextDuration;
+    reversal_.elapsed = 0;
+    ease(stepTime);
+  }
 }
 
 const XPHeightStats* SkaterMotor::currentRow(const char* usedFor) const {
@@ -45,10 +81,10 @@ void SkaterMotor::OnCPReached(GameObject& point) {
   if (role == TrackRole::Reversal) {
     if (const XPHeightStats* row = currentRow("reversal")) {
       // Eased to the opposite sign: the rider slows, stops halfway through and comes back at full
-      // speed as the tween ends. Nothing stops it; the next pass starts the next one.
-      Tweens::to(
-          *this, [this] { return axis; }, [this](float value) { axis = value; }, forward ? -1.0f : 1.0f, row->easeTime)
-          .setEase(Ease::InOutQuad);
+      // speed as the ease ends. Nothing stops it; the next pass starts the next one.
+      reversal_.pending = true;
+      reversal_.nextTo = forward ? -1.0f : 1.0f;
+      reversal_.nextDuration = row->easeTime;
       MaxSpeed = row->speed;
     }
   }

@@ -40,13 +40,38 @@ class SkaterMotor : public SplineFollower {
   void awake() override;
   void update() override;
 
+  /// A reversal is easing the drive right now.
+  bool reversing() const { return reversal_.running; }
+  /// Drops the reversal under way: the drive stays as it is (a rider placed anew by hand).
+  void cancelReversal() { reversal_ = {}; }
+
  private:
+  /// The drive eased from `from` to `to` over `duration` seconds with InOutQuad: the motor's own
+  /// rather than a tween, so that a long frame can step it in the ride's 1/60 s steps together
+  /// with the travel it drives (ride_clock.h).
+  struct Reversal {
+    float from = 0;
+    float to = 0;
+    float duration = 0;
+    float elapsed = 0;
+    bool running = false;
+    /// Asked for by a pass through the bottom during this step's travel.
+    bool pending = false;
+    float nextTo = 0;
+    float nextDuration = 0;
+  };
+  /// One step of travel at the current drive, then the reversal's step.
+  void step(float stepTime);
+  void easeDrive(float stepTime);
+
   /// The current height row, or null (with an error line) when the index has no row.
   const XPHeightStats* currentRow(const char* usedFor) const;
   void moveCameraHolder(float localX);
   void zoomCamera(bool isIn);
   void setInAir(bool inAir);
   void showHeight(float height);
+
+  Reversal reversal_;
 };
 
 }  // namespace hp

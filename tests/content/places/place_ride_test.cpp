@@ -65,7 +65,7 @@ TEST_F(PlaceRideTest, EveryHeightRowTakesOffAndLandsOnBothLips) {
     ASSERT_GE(rows.size(), 8u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       SCOPED_TRACE("row " + std::to_string(r));
-      Tweens::kill(*motor);
+      motor->cancelReversal();
       motor->indexOfLookUpTable = int(r);
       motor->setDistance(distanceOf("CP0004") - 0.05f);
       motor->axis = 1;

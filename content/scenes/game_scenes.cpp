@@ -5,6 +5,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/core/debug.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "game/persistence/aaa_settings.h"
 #include "game/persistence/xp_settings.h"
@@ -22,11 +23,19 @@ void registerGameScenes(World& world, const GameOptions& options) {
   // The scenes build in a blink; spreading a load over a few frames lets the loading bar be seen
   // filling instead of flashing for one frame.
   scenes.setAsyncLoadFrames(kLoadFrames);
-  scenes.registerScene(kGameScene, [options](Scene& scene) { buildGameScene(scene, options); });
-  scenes.registerScene(kStartLoaderScene, [](Scene& scene) { buildLoadingScene(scene, true); });
-  scenes.registerScene(kLoaderScene, [](Scene& scene) { buildLoadingScene(scene, false); });
-  scenes.registerScene(kAdsScene, buildAdsScene);
-  scenes.registerScene(kMainMenuScene, buildMainMenuScene);
+  // Whichever scene the game opens on (--scene too), the retention clock runs from its first
+  // frame: the launch is recorded and a first prize's wait starts before any panel reads it.
+  const auto timed = [](SceneManager::Builder build) {
+    return [build = std::move(build)](Scene& scene) {
+      addTimeKeeping(scene);
+      build(scene);
+    };
+  };
+  scenes.registerScene(kGameScene, timed([options](Scene& scene) { buildGameScene(scene, options); }));
+  scenes.registerScene(kStartLoaderScene, timed([](Scene& scene) { buildLoadingScene(scene, true); }));
+  scenes.registerScene(kLoaderScene, timed([](Scene& scene) { buildLoadingScene(scene, false); }));
+  scenes.registerScene(kAdsScene, timed(buildAdsScene));
+  scenes.registerScene(kMainMenuScene, timed(buildMainMenuScene));
 }
 
 bool startGame(World& world) {

@@ -64,11 +64,10 @@ Transform& buildLoadingBackdrop(Scene& scene) {
   return root;
 }
 
-/// What starts once per launch, in the first scene: the ads, the retention clock and the
-/// banner holder.
+/// What starts once per launch, in the first scene: the ads and the banner holder (the
+/// retention clock comes with every scene, see registerGameScenes).
 void buildLaunchServices(Scene& scene) {
   addAdsInitializer(scene);
-  addTimeKeeping(scene);
   scene.createObject("BannerAds").addComponent<XPBannerAds>();
 }
 
@@ -87,8 +86,6 @@ void buildLoadingScene(Scene& scene, bool firstLaunch) {
   if (firstLaunch) {
     scene.createObject("FirstLoad").addComponent<XPFirstLoad>();
     buildLaunchServices(scene);
-  } else {
-    addTimeKeeping(scene);
   }
   Transform& root = buildLoadingBackdrop(scene);
   if (!firstLaunch) {

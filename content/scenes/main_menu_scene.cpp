@@ -13,8 +13,6 @@
 namespace hp::content {
 
 void buildMainMenuScene(Scene& scene) {
-  // First: the prize's wait must be under way before the prize panel first looks at it.
-  addTimeKeeping(scene);
   addSceneAudio(scene);
   addAdsInitializer(scene);
   menu::MainMenuParts parts = menu::buildMainMenu(scene);

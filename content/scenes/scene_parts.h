@@ -29,8 +29,9 @@ void addAdsInitializer(Scene& scene);
 /// What every scene has: the music, and the music setting applied to it.
 void addSceneAudio(Scene& scene);
 
-/// The retention clock (XPTimeNagging), made by the first scene that needs it, whichever scene
-/// the game started in, and kept for the rest of the run: its first frame records the launch
+/// The retention clock (XPTimeNagging), made by the first scene of the run, whichever scene the
+/// game started in (registerGameScenes adds it to every scene), and kept for the rest of the
+/// run; later scenes find it and make no second one. Its first frame records the launch
 /// (and, on a first launch, starts the first prize's wait), and it stamps the app's pauses and
 /// its quitting from every scene after.
 void addTimeKeeping(Scene& scene);

@@ -70,6 +70,29 @@ TEST_F(PrizeTimelines, ADuePrizeIsPaidOnceAndTheNextOneWaitsItsWholeTimeAndAsksF
   EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+TEST_F(PrizeTimelines, AFreshPlayerWaitsForTheFirstPrizeWhicheverSceneTheGameOpensOn) {
+  for (const std::string scene : {"MainMenu", "BuildLevel1"}) {
+    SCOPED_TRACE(scene);
+    const bool menu = scene == "MainMenu";
+    TimelineRun fresh;
+    LogCapture launch;
+    // On the menu, the social panel opened: its leaderboard button shows only while the game
+    // services run.
+    ASSERT_TRUE(fresh.run({"--clock", kStart, "--scene", scene}, menu ? "60 click SocialMediaButton\n" : "", 120));
+    EXPECT_TRUE(Prefs::hasKey(XPTimeNagging::PLAYER_FIRST_LOADED_APP)) << "the launch was recorded";
+    const int since = sincePrize();
+    EXPECT_GE(since, 0);
+    EXPECT_LE(since, 3) << "the first prize's wait started with the first scene";
+    EXPECT_EQ(launch.count("Set up Time Nagging"), 1);
+    EXPECT_TRUE(Services::gameServices().isInitialised()) << "the game services start with the game";
+    EXPECT_EQ(launch.texts(LogLevel::Error), std::vector<std::string>{});
+    if (menu) {
+      EXPECT_EQ(fresh.world().findObject("FreePrizeButton"), nullptr);
+      EXPECT_NE(fresh.world().findObject("LeaderboardButton"), nullptr);
+    }
+  }
+}
+
 TEST_F(PrizeTimelines, AClockSetBackGivesNoPrizeAndStartsTheWaitAgain) {
   for (const char* ahead : {"2024-03-31T13:00:00Z", "2024-04-03T12:00:00Z"}) {
     SCOPED_TRACE(ahead);

@@ -323,6 +323,23 @@ void InputSystem::dispatchDialogAnswer(int button) {
   if (!dialogHandler_(button)) Debug::error("Input: could not " + what);
 }
 
+int InputSystem::addPointerBlocker(std::function<std::string()> blocker) {
+  pointerBlockers_.emplace_back(nextPointerBlocker_, std::move(blocker));
+  return nextPointerBlocker_++;
+}
+
+void InputSystem::removePointerBlocker(int id) {
+  std::erase_if(pointerBlockers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::string InputSystem::pointerBlocker() const {
+  for (const auto& [id, blocker] : pointerBlockers_) {
+    if (!blocker) continue;
+    if (std::string what = blocker(); !what.empty()) return what;
+  }
+  return {};
+}
+
 void InputSystem::reportUiCommand(const UiCommand& command) {
   InputEvent event = InputEvent::ui(command);
   event.reportedByUi = true;

@@ -225,6 +225,13 @@ class InputSystem : public System {
   /// The dialog queue's receiver of answers.
   void setDialogHandler(DialogAnswerHandler handler) { dialogHandler_ = std::move(handler); }
   void clearDialogHandler() { dialogHandler_ = nullptr; }
+  /// Something that holds the pointer away from the UI, as a dialog drawn over it by the
+  /// platform does: it returns what it is, for log lines, or nothing while it lets the pointer
+  /// through. Named presses of UI objects are refused while one holds it.
+  int addPointerBlocker(std::function<std::string()> blocker);
+  void removePointerBlocker(int id);
+  /// What holds the pointer now; empty when nothing does.
+  std::string pointerBlocker() const;
   /// The UI tells the input system that the player's own pointer pressed or released a named
   /// button (for recording). Simulated presses arriving through the handler are not reported.
   void reportUiCommand(const UiCommand& command);
@@ -254,6 +261,8 @@ class InputSystem : public System {
   std::optional<bool> pointerOverride_;
   UiCommandHandler uiHandler_;
   DialogAnswerHandler dialogHandler_;
+  std::vector<std::pair<int, std::function<std::string()>>> pointerBlockers_;
+  int nextPointerBlocker_ = 1;
   std::function<void(const Rumble&)> rumbleHandler_;
   ControlHandler controlHandler_;
   ControlSnapshot controlSnapshot_;

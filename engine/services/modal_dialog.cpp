@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/services/dialog_view.h"
 #include "engine/ui/focus_navigator.h"
 
 namespace hp {
@@ -17,6 +18,15 @@ DialogQueue::DialogQueue(World& world) : world_(world) {
   world_.get<FocusNavigator>().addBlocker([owner] {
     const auto* dialogs = owner->find<DialogQueue>();
     return dialogs && dialogs->hasOpenDialog();
+  });
+  // The platform draws the dialog over the UI and takes the pointer's presses for it, so a
+  // press of a button by name cannot reach one beneath it either. Drawn as UI (DialogView), the
+  // dialog's backdrop covers the rest, and its own buttons take presses by name.
+  world_.get<InputSystem>().addPointerBlocker([owner]() -> std::string {
+    const auto* dialogs = owner->find<DialogQueue>();
+    const ModalDialog* dialog = dialogs ? dialogs->current() : nullptr;
+    if (!dialog || owner->findObjectOfType<DialogView>()) return {};
+    return "the dialog \"" + dialog->title + "\"";
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/pointer_event.h"
 #include "engine/core/world.h"
@@ -21,6 +22,13 @@ namespace {
 void callDown(Component& c, const PointerEvent& e) { c.onPointerDown(e); }
 void callUp(Component& c, const PointerEvent& e) { c.onPointerUp(e); }
 void callClick(Component& c, const PointerEvent& e) { c.onPointerClick(e); }
+
+bool isWithin(const Transform& t, const Transform& ancestor) {
+  for (const Transform* at = &t; at; at = at->parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -61,6 +69,38 @@ GameObject* UiEventSystem::receiverOf(Graphic& hit) {
     if (object.getComponent<Selectable>() || object.getComponent<UiKitButton>()) return &t->gameObject();
   }
   return &hit.gameObject();
+}
+
+GameObject* UiEventSystem::coverOf(GameObject& object) const {
+  const Vec2 centre = computeUiLayout(object).rect.center();
+  const Transform& own = object.transform();
+  bool objectDrawn = false;
+  Graphic* top = nullptr;
+  bool topOverObject = false;
+  walkUi(world_, [&](const UiWalkEntry& entry) {
+    const bool drawnBefore = objectDrawn;
+    if (isWithin(entry.graphic->transform(), own)) objectDrawn = true;
+    if (!entry.graphic->raycastTarget || !entry.group.blocksRaycasts || !entry.group.interactable) return;
+    if (!entry.rect.contains(centre)) return;
+    top = entry.graphic;
+    topOverObject = drawnBefore;
+  });
+  // Something beneath the object, or an object that draws nothing, is not covered: what the
+  // object does with a press of its own (a locked button ignoring it) stays its business.
+  if (!top || !topOverObject) return nullptr;
+  GameObject* receiver = receiverOf(*top);
+  if (isWithin(receiver->transform(), own) || isWithin(own, receiver->transform())) return nullptr;
+  return receiver;
+}
+
+std::string UiEventSystem::blockerOf(GameObject& object) const {
+  if (std::string held = world_.get<InputSystem>().pointerBlocker(); !held.empty()) return held;
+  if (const GameObject* cover = coverOf(object)) return "\"" + cover->name() + "\"";
+  return {};
+}
+
+void UiEventSystem::sayRefused(std::string_view what, const GameObject& object, const std::string& blocker) {
+  Debug::warning("UI: " + std::string(what) + " \"" + object.name() + "\" refused: " + blocker + " lies over it");
 }
 
 void UiEventSystem::processPointer() {
@@ -131,13 +171,16 @@ void UiEventSystem::pointerDown(GameObject& object) {
   dispatch(object, callDown, eventAt(object, centre, &object));
 }
 
-void UiEventSystem::pointerUp(GameObject& object) {
+void UiEventSystem::pointerUp(GameObject& object) { release(object, true); }
+
+void UiEventSystem::release(GameObject& object, bool mayClick) {
   const bool wasPressed = pressed_.get() == &object;
   if (wasPressed) pressed_.reset();
   const Ref<GameObject> keep = &object;
   const Vec2 centre = computeUiLayout(object).rect.center();
   dispatch(object, callUp, eventAt(object, centre, wasPressed ? &object : nullptr));
-  if (wasPressed && keep && keep->activeInHierarchy()) dispatch(*keep, callClick, eventAt(*keep, centre, keep.get()));
+  if (mayClick && wasPressed && keep && keep->activeInHierarchy())
+    dispatch(*keep, callClick, eventAt(*keep, centre, keep.get()));
 }
 
 void UiEventSystem::click(GameObject& object) {
@@ -160,20 +203,34 @@ GameObject* UiEventSystem::findByName(std::string_view name) const {
 
 bool UiEventSystem::pointerDown(std::string_view objectName) {
   GameObject* object = findByName(objectName);
-  if (object) pointerDown(*object);
-  return object != nullptr;
+  if (!object) return false;
+  if (const std::string blocker = blockerOf(*object); !blocker.empty()) {
+    sayRefused("press of", *object, blocker);
+  } else {
+    pointerDown(*object);
+  }
+  return true;
 }
 
 bool UiEventSystem::pointerUp(std::string_view objectName) {
   GameObject* object = findByName(objectName);
-  if (object) pointerUp(*object);
-  return object != nullptr;
+  if (!object) return false;
+  // A press held when the cover came up is still let go of, or the object would stay held.
+  const std::string blocker = blockerOf(*object);
+  if (!blocker.empty() && pressed_.get() == object) sayRefused("click on", *object, blocker);
+  release(*object, blocker.empty());
+  return true;
 }
 
 bool UiEventSystem::click(std::string_view objectName) {
   GameObject* object = findByName(objectName);
-  if (object) click(*object);
-  return object != nullptr;
+  if (!object) return false;
+  if (const std::string blocker = blockerOf(*object); !blocker.empty()) {
+    sayRefused("click on", *object, blocker);
+  } else {
+    click(*object);
+  }
+  return true;
 }
 
 bool UiEventSystem::handleCommand(const UiCommand& command) {

@@ -2,10 +2,12 @@
 // Routes the pointer to the UI. Every frame (FramePhase::Input, after the input system) it finds
 // the topmost element under the pointer, tells Input whether the pointer is over the UI, and
 // sends pointer down, up and click to the components of the element hit. It also carries out
-// replayed and simulated presses of named objects.
+// replayed and simulated presses of named objects, which, like a real tap, cannot reach an object
+// that something else covers (a modal dialog's backdrop, the ad screen).
 //
 // On one object the plain components hear each pointer event before the Button, Toggle or Slider
 // there acts on it, so a component can read a toggle's value from before a click flips it.
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -35,6 +37,10 @@ class UiEventSystem : public System {
   /// UI-kit button at or above the graphic (a tap on a button's label presses the button),
   /// otherwise the graphic's own object.
   static GameObject* receiverOf(Graphic& hit);
+  /// What a tap on the middle of `object` would reach instead of it: the receiver of a graphic
+  /// drawn over the object that takes the pointer there and is neither inside the object nor
+  /// one of its parents. Null when nothing covers it.
+  GameObject* coverOf(GameObject& object) const;
 
   /// A press, a release, or a whole click (press, release and click) on an object, as if the
   /// pointer did it over its centre. A release on the object last pressed clicks it, as a real
@@ -43,7 +49,9 @@ class UiEventSystem : public System {
   void pointerUp(GameObject& object);
   void click(GameObject& object);
   /// The same by object name (active objects in loaded scenes; one carrying a Button, Toggle,
-  /// Slider or UI-kit button first). False when there is none; callers log it.
+  /// Slider or UI-kit button first). False when there is none; callers log it. A press or click
+  /// on an object that is covered (coverOf) is refused with a warning; a release there lets go of
+  /// the press without clicking, as a finger lifted off the cover would.
   bool pointerDown(std::string_view objectName);
   bool pointerUp(std::string_view objectName);
   bool click(std::string_view objectName);
@@ -63,6 +71,11 @@ class UiEventSystem : public System {
   void dispatch(GameObject& object, void (*call)(Component&, const PointerEvent&), const PointerEvent& event);
   PointerEvent eventAt(GameObject& object, Vec2 position, GameObject* pressed) const;
   GameObject* findByName(std::string_view name) const;
+  /// What keeps a tap from the object: a dialog that holds the pointer, or what coverOf finds,
+  /// as a log line names it; empty when a tap would reach it.
+  std::string blockerOf(GameObject& object) const;
+  static void sayRefused(std::string_view what, const GameObject& object, const std::string& blocker);
+  void release(GameObject& object, bool mayClick);
 
   World& world_;
   Ref<GameObject> hovered_;

@@ -113,6 +113,24 @@ TEST_F(AdsTimelines, AFinishedVideoPaysItsCoinsOnceAndStampsItsTime) {
       << text(again, "FreeCoinsButtonLabel");
 }
 
+TEST_F(AdsTimelines, ClicksByNameReachNothingBehindTheAdOrTheDialogAfterIt) {
+  const std::vector<std::string> menu = {"--scene MainMenu"};
+  const std::string behind = kFreeCoins.substr(0, kFreeCoins.find('\n') + 1) +
+                             "100 click MenuStartButton\n"
+                             "500 click AdCloseButton\n"
+                             "545 click MenuStartButton\n";
+  const Played covered = play(behind, 560, menu);
+  EXPECT_NE(covered.log.find("click on \"MenuStartButton\" refused: \"AdPoster\" lies over it"), std::string::npos)
+      << covered.log;
+  EXPECT_NE(covered.log.find("click on \"MenuStartButton\" refused: the dialog \"Thanks!\""), std::string::npos)
+      << covered.log;
+  EXPECT_EQ(coins(covered), 25);
+  EXPECT_TRUE(usable(covered, "MenuStartButton")) << "the menu stayed where it was";
+
+  const Played answered = play(behind + "550 dialog answer 0\n570 click MenuStartButton\n", 600, menu);
+  EXPECT_FALSE(usable(answered, "MenuStartButton")) << "with the dialog closed the click goes through";
+}
+
 TEST_F(AdsTimelines, ASkippedVideoPaysNothingAndSaysWhy) {
   const Played skipped = play("60 click FreeCoinsButton\n150 click AdSkipButton\n", 200, {"--scene MainMenu"});
   EXPECT_EQ(coins(skipped), 0);

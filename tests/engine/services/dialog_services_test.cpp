@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/services/local_dialog_services.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/world_fixture.h"
 
@@ -70,6 +76,32 @@ TEST_F(DialogServicesTest, AnswersReachTheCallbackOnceAndBadIndicesAreRefused) {
   ASSERT_TRUE(dialogs().hasOpenDialog());
   EXPECT_EQ(dialogs().current()->title, "Done");
   EXPECT_EQ(dialogs().current()->buttons, (std::vector<std::string>{"OK"}));
+}
+
+TEST_F(DialogServicesTest, WhileADialogIsOpenNamedPressesReachNothingBeneathIt) {
+  world->screen().width = 1280;
+  world->screen().height = 720;
+  world->get<UiEventSystem>();
+  GameObject& canvas = make("Canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& start = make("MenuStartButton", &canvas.transform());
+  start.addComponent<RectTransform>().setAnchoredBox({0.5f, 0.5f}, {0, 0}, {200, 60});
+  start.addComponent<Image>();
+  int clicks = 0;
+  start.addComponent<Button>().onClick.subscribe([&clicks] { ++clicks; });
+
+  Services::showAlert("Thanks!", "Thanks!!! Heres 25");
+  LogCapture log;
+  Input::system().sendUiCommand({UiCommand::Kind::Click, "MenuStartButton"});
+  frame();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(log.count(LogLevel::Warning, "\"MenuStartButton\" refused: the dialog \"Thanks!\""), 1);
+
+  Input::system().answerDialog(0);
+  frame();
+  Input::system().sendUiCommand({UiCommand::Kind::Click, "MenuStartButton"});
+  frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DialogServicesTest, ServicesCanBeReplacedAndRestored) {

@@ -188,6 +188,64 @@ TEST_F(EventSystemTest, SimulatedClickByName) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventSystemTest, NamedPressesCannotReachWhatACoverLiesOver) {
+  int menuClicks = 0, dialogClicks = 0;
+  GameObject& menu = button("MenuStartButton", {0, 0}, {100, 100}, &menuClicks);
+  // A modal dialog: its own canvas above, a backdrop over the whole screen with its button on it.
+  GameObject& dialog = make("DialogCanvas");
+  dialog.addComponent<Canvas>().sortOrder = 10;
+  GameObject& backdrop = imageBox("Backdrop", {0, 0}, {1280, 720}, &dialog);
+  button("DialogOk", {500, 300}, {100, 50}, &dialogClicks, &backdrop);
+  // Beneath the menu, a full-screen panel does not cover it.
+  GameObject& under = make("UnderCanvas");
+  under.addComponent<Canvas>().sortOrder = -5;
+  imageBox("Wallpaper", {0, 0}, {1280, 720}, &under);
+
+  struct Case {
+    UiCommand::Kind kind;
+    const char* name;
+    int menuClicks;
+    int dialogClicks;
+    int warnings;
+  };
+  const Case cases[] = {
+      {UiCommand::Kind::Click, "MenuStartButton", 0, 0, 1},
+      {UiCommand::Kind::PointerDown, "MenuStartButton", 0, 0, 1},
+      {UiCommand::Kind::Click, "DialogOk", 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menuClicks = dialogClicks = 0;
+    LogCapture log;
+    input().sendUiCommand({c.kind, c.name});
+    frame();
+    EXPECT_EQ(menuClicks, c.menuClicks);
+    EXPECT_EQ(dialogClicks, c.dialogClicks);
+    EXPECT_EQ(log.count(LogLevel::Warning, "\"Backdrop\" lies over it"), c.warnings);
+    EXPECT_EQ(log.count(LogLevel::Error, ""), 0);
+    EXPECT_EQ(events().pressedObject(), nullptr);
+  }
+
+  // A press made before the dialog came up is let go of when released, but clicks nothing.
+  dialog.setActive(false);
+  input().sendUiCommand({UiCommand::Kind::PointerDown, "MenuStartButton"});
+  frame();
+  EXPECT_EQ(events().pressedObject(), &menu);
+  dialog.setActive(true);
+  LogCapture log;
+  input().sendUiCommand({UiCommand::Kind::PointerUp, "MenuStartButton"});
+  frame();
+  EXPECT_EQ(events().pressedObject(), nullptr);
+  EXPECT_EQ(menuClicks, 0);
+  EXPECT_EQ(log.count(LogLevel::Warning, "MenuStartButton"), 1);
+
+  // With the dialog gone, the same click goes through.
+  dialog.setActive(false);
+  input().sendUiCommand({UiCommand::Kind::Click, "MenuStartButton"});
+  frame();
+  EXPECT_EQ(menuClicks, 1);
+}
+
 TEST_F(EventSystemTest, UiKitButtonsAnnounceTheirNameOnPressAndRelease) {
   int clicks = 0;
   GameObject& trick = button("SUPERMAN", {0, 0}, {100, 100}, &clicks);

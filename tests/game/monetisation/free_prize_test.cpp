@@ -64,14 +64,17 @@ class FreePrizeTest : public MonetisationTest {
     object.addComponent<RectTransform>().setAnchoredBox({0.5f, 0.5f}, {0, 0}, {300, 40});
     return object.addComponent<Text>();
   }
+  /// A button of its own row, so a press by name finds no other button over it.
   GameObject& pressable(const std::string& name, GameObject& parent, std::function<void()> onClick) {
     GameObject& object = make(name, &parent.transform());
-    object.addComponent<RectTransform>().setAnchoredBox({0.5f, 0.5f}, {0, 0}, {200, 60});
+    object.addComponent<RectTransform>().setAnchoredBox({0.5f, 0.5f}, {0, -70.0f * float(pressables_++)}, {200, 60});
     object.addComponent<Image>();
     auto& button = object.addComponent<Button>();
     if (onClick) button.onClick.subscribe(std::move(onClick));
     return object;
   }
+
+  int pressables_ = 0;
 
   /// The last prize was collected `ago` before now.
   void lastPrize(std::chrono::seconds ago) {

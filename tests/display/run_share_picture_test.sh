@@ -18,8 +18,9 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 cp "$work/bin/xdg-open" "$work/bin/open"
 printf '# halfpipe input v1\n200 click SocialMediaButton\n240 click ShareButton\n280 click PopupYesButton\n' > "$work/share.txt"
+preload="${HALFPIPE_DISPLAY_PRELOAD:-}"
 PATH="$work/bin:$PATH" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$halfpipe" --frames 320 --width 1280 --height 720 --data-dir "$work/data" --quiet \
+  env ${preload:+LD_PRELOAD="$preload"} "$halfpipe" --frames 320 --width 1280 --height 720 --data-dir "$work/data" --quiet \
   --set-pref AAA_Tutorial=0 --replay "$work/share.txt" --dump-state "$work/state.json" || {
   echo "the game exited with an error"
   exit 1

@@ -18,12 +18,15 @@ void XPSetRagDoll::onEnable() {
   const bool known = bool(XPPlayerManager::instance);
   if (!known) Debug::warning("XPSetRagDoll: no player manager; every ragdoll model stays hidden");
   const std::string player = known ? XPPlayerManager::instance->nameOfSelectedPlayer : std::string();
+  // Every name contains the empty one: it would show all the riders' ragdolls on top of each other.
+  const bool named = known && !player.empty();
+  if (known && !named) Debug::warning("XPSetRagDoll: no rider is selected; every ragdoll model stays hidden");
   // Copied first: activating a model may run code that re-parents objects.
   const std::vector<Transform*> children = modelsHolder->children();
   for (Transform* child : children) {
     GameObject& model = child->gameObject();
     model.setActive(false);
-    if (known && model.name().find(player) != std::string::npos) model.setActive(true);
+    if (named && model.name().find(player) != std::string::npos) model.setActive(true);
   }
 }
 

@@ -42,5 +42,15 @@ TEST_F(RagdollTest, WithoutAPlayerManagerEveryModelStaysHidden) {
   EXPECT_TRUE(log.contains("no player manager"));
 }
 
+TEST_F(RagdollTest, AnEmptyRiderNameShowsNoModelRatherThanAll) {
+  XPPlayerManager& players = make("PlayerManager").addComponent<XPPlayerManager>();
+  players.nameOfSelectedPlayer = "";
+  test::LogCapture log;
+  GameObject& root = ragdoll({"Ragdoll_Dom", "Ragdoll_Kai"});
+  EXPECT_FALSE(shown(root, "Ragdoll_Dom"));
+  EXPECT_FALSE(shown(root, "Ragdoll_Kai"));
+  EXPECT_TRUE(log.contains("no rider is selected"));
+}
+
 }  // namespace
 }  // namespace hp

@@ -18,4 +18,10 @@ struct KilledChild {
 KilledChild runAndKill(const std::function<void(int reportFd)>& work, int lifetimeMicros,
                        std::int32_t nothingReported = -1);
 
+/// As runAndKill, but the lifetime starts once the child has reported its first value (waiting at
+/// most `firstReportTimeoutMillis` for it): a child that must reach a state before it is killed
+/// gets there however slowly a loaded machine starts it.
+KilledChild runAndKillOnceReported(const std::function<void(int reportFd)>& work, int lifetimeMicros,
+                                   std::int32_t nothingReported = -1, int firstReportTimeoutMillis = 60000);
+
 }  // namespace hp::test

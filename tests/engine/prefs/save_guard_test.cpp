@@ -110,14 +110,15 @@ TEST(SaveGuard, ASecondCopyOfTheGameRunsOnACopyAndSavesNothing) {
 TEST(SaveGuard, AKilledGameLeavesNoLockBehind) {
   test::ScratchDir dir;
   const fs::path file = dir / "prefs.sqlite3";
-  const test::KilledChild killed = test::runAndKill(
+  // Killed once it holds the save, however long a loaded machine takes to get it there.
+  const test::KilledChild killed = test::runAndKillOnceReported(
       [&](int reportFd) {
         OpenedPrefs opened = openPrefsFile(file, {});
         const std::int32_t held = opened.persistent ? 1 : 2;
         if (::write(reportFd, &held, sizeof held) != sizeof held) ::_exit(3);
         for (;;) ::pause();
       },
-      300000, 0);
+      1000, 0);
   ASSERT_TRUE(killed.killedBySignal);
   ASSERT_EQ(killed.lastReported, 1) << "the child did not get the save";
   EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.lock"));

@@ -152,7 +152,8 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
               palette::kBack);
   worldButton(scene, worldMenu, "GearButton", row, {0, 0}, {0, 0}, {300, 474}, {220, 62}, "GEAR", palette::kBuy);
 
-  GameObject& widgets = box(scene, "HomeWidgets", h, {1, 0}, {1, 0}, {-32, 110}, {kWidgetWidth, 520});
+  // Just under the coin badge, with room for the whole column above the bottom of a 16:9 screen.
+  GameObject& widgets = box(scene, "HomeWidgets", h, {1, 0}, {1, 0}, {-32, 98}, {kWidgetWidth, 600});
   parts.homeWidgets = &widgets.transform();
   GameObject& next = addHomeWidget(parts, "NextRunCard", 96);
   paint(next, palette::kCard, 0.88f, 16).raycastTarget = false;
@@ -304,7 +305,7 @@ Button& worldButton(Scene& scene, XPMenuWorldManager& worldMenu, const std::stri
 GameObject& addHomeWidget(MainMenuParts& parts, const std::string& name, float height) {
   GameObject& widget =
       box(*parts.scene, name, *parts.homeWidgets, {0, 0}, {0, 0}, {0, parts.homeWidgetsUsed}, {kWidgetWidth, height});
-  parts.homeWidgetsUsed += height + 16;
+  parts.homeWidgetsUsed += height + 12;
   return widget;
 }
 

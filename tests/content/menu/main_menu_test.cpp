@@ -4,11 +4,13 @@
 
 #include "content/menu/economy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "engine/input/replay_player.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -99,6 +101,35 @@ TEST_F(MainMenu, ItBuildsAndRunsQuietlyWithEveryScreenStocked) {
     EXPECT_GE(Prefs::getFloat("AAA_Scooters_" + item.name + "_Speed", 0), 400.0f);
     EXPECT_LE(Prefs::getFloat("AAA_Scooters_" + item.name + "_Speed", 1000), 700.0f);
   }
+}
+
+// The home column (next run, tip, prize, free coins, daily challenge) and the home buttons stay
+// whole on screen at the common window shapes.
+TEST_F(MainMenu, TheHomeScreenFitsTheWindowAtCommonSizes) {
+  openMenu(0);
+  frames(60);
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{1280, 720}, Size{800, 600}, Size{1920, 1080}, Size{1024, 768}, Size{1366, 768}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Screen::setSize(size.width, size.height);
+    std::vector<const GameObject*> shown;
+    GameObject* column = world->findObject("HomeWidgets", true);
+    ASSERT_NE(column, nullptr);
+    for (const Transform* widget : column->transform().children()) shown.push_back(&widget->gameObject());
+    for (const Button* button : world->findObjectsOfType<Button>()) shown.push_back(&button->gameObject());
+    ASSERT_GE(shown.size(), 10u);
+    for (const GameObject* object : shown) {
+      if (!object->activeInHierarchy()) continue;
+      const Rect rect = computeUiLayout(*object).rect;
+      EXPECT_GE(rect.xMin(), 0.0f) << object->name();
+      EXPECT_GE(rect.yMin(), 0.0f) << object->name();
+      EXPECT_LE(rect.xMax(), float(size.width)) << object->name();
+      EXPECT_LE(rect.yMax(), float(size.height)) << object->name();
+    }
+  }
+  Screen::setSize(1280, 720);
 }
 
 TEST_F(MainMenu, TheFirstTrickIsAFewGoodRunsAway) {

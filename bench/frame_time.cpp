@@ -1,9 +1,10 @@
 // bench-links: engine_core
-// Frame times of the real game in a 1280x720 window: a fixed replay of a City run (rides,
-// tricks, a crash, the game-over panel, a restart) played by the game binary, once with every
-// render thread of Mesa's software rasteriser and once with two (LP_NUM_THREADS=2, a small
-// laptop or a virtual machine). Reports p50, p95, p99 and max, the slowest frame after the
-// first, and, in runs with --pass-times, the mean milliseconds of each render pass.
+// Frame times of the real game in a 1280x720 window: a fixed replay of a session (the menu, a
+// rewarded video, a City ride with tricks, a crash, the game-over panel) played by the game
+// binary, once with every render thread of Mesa's software rasteriser and once with two
+// (LP_NUM_THREADS=2, a small laptop or a virtual machine). Reports p50, p95, p99 and max, the
+// slowest frame after the first, and, in runs with --pass-times, the mean milliseconds of each
+// render pass.
 //
 // Needs a display: run under xvfb-run -s "-screen 0 1280x720x24". HALFPIPE_BINARY picks another
 // build of the game (to compare two builds), HALFPIPE_BENCH_FRAMES shortens the run.
@@ -28,7 +29,7 @@ std::filesystem::path replayFile() { return std::filesystem::path(__FILE__).pare
 
 int frames() {
   const char* chosen = std::getenv("HALFPIPE_BENCH_FRAMES");
-  return chosen ? std::max(2, std::atoi(chosen)) : 2400;
+  return chosen ? std::max(2, std::atoi(chosen)) : 2700;
 }
 
 struct RunFigures {
@@ -71,7 +72,7 @@ RunFigures runGame(int threads, bool passTimes) {
   std::filesystem::create_directories(dataDir);
   // The replay was recorded with these: no tutorial, every trick owned.
   std::string command = (threads > 0 ? "LP_NUM_THREADS=" + std::to_string(threads) + " " : std::string()) +
-                        gameBinary().string() + " --quiet --stats --seed 2 --width 1280 --height 720 --frames " +
+                        gameBinary().string() + " --quiet --stats --seed 6 --width 1280 --height 720 --frames " +
                         std::to_string(frames()) + " --replay '" + replayFile().string() + "' --data-dir '" +
                         dataDir.string() + "'";
   for (const char* pref : {"AAA_Tutorial=0", "AAA_Horizontal=1", "AAA_No Footer=1", "AAA_Superman=1", "AAA_Tail Grab=1",

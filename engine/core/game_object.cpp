@@ -28,6 +28,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  world().noteStructureChanged();
   if (activeInHierarchy_) world().activateComponent(added);
 }
 
@@ -43,6 +44,7 @@ void GameObject::refreshActiveInHierarchy() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   World& w = world();
+  w.noteStructureChanged();
   // Index loops: a hook may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (now) {

@@ -17,6 +17,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), *this));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
+  world_.noteStructureChanged();
   if (parent) {
     ref.transform_.parent_ = parent;
     parent->children_.push_back(&ref.transform_);
@@ -45,6 +46,7 @@ std::unique_ptr<GameObject> Scene::take(GameObject& object) {
   if (it == objects_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   objects_.erase(it);
+  world_.noteStructureChanged();
   return owned;
 }
 
@@ -52,6 +54,7 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
   if (!object) return;
   object->scene_ = this;
   objects_.push_back(std::move(object));
+  world_.noteStructureChanged();
 }
 
 }  // namespace hp

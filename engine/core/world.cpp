@@ -240,9 +240,11 @@ void World::processDestroys() {
       if (!c || c->destroyed_) continue;
       deactivateComponent(*c, true);
       c->destroyed_ = true;
+      noteStructureChanged();
       if (c->awoken_) c->onDestroy();
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+      noteStructureChanged();
     }
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
@@ -285,6 +287,7 @@ void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
         if (c.destroyed_) continue;
         if (c.enabledCalled_) deactivateComponent(c, true);  // added by a hook since the pass above
         c.destroyed_ = true;
+        noteStructureChanged();
         if (c.awoken_) c.onDestroy();
       }
     }
@@ -326,7 +329,9 @@ void World::destroyObjectsNow(const std::vector<GameObject*>& roots) {
     }
     std::erase_if(list, [](const auto& o) { return o == nullptr; });
   }
+  noteStructureChanged();
   owned.clear();
+  noteStructureChanged();
 }
 
 void World::unloadScene(Scene& scene) {
@@ -353,6 +358,7 @@ void World::replaceActiveScene(const std::string& name) {
   processDestroys();
   routines_.sweep();
   activeScene_ = std::make_unique<Scene>(*this, name);
+  noteStructureChanged();
 }
 
 void World::requestQuit() { quitRequested_ = true; }

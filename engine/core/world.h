@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -85,25 +86,20 @@ class World {
   std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (Scene* scene : loadedScenes()) {
-      for (const auto& object : scene->objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        if (T* found = object->getComponent<T>()) return found;
-      }
-    }
-    return nullptr;
+    const std::vector<void*>& found = componentsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    const std::vector<void*>& cached = componentsOfType<T>(includeInactive);
     std::vector<T*> found;
-    for (Scene* scene : loadedScenes()) {
-      for (const auto& object : scene->objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        object->appendComponents(found);
-      }
-    }
+    found.reserve(cached.size());
+    for (void* match : cached) found.push_back(static_cast<T*>(match));
     return found;
   }
+  /// Something that decides what findObjectsOfType answers has changed: an object made, moved
+  /// between scenes or freed, a component added or destroyed, an object switched on or off.
+  void noteStructureChanged() { ++structureVersion_; }
 
   // Application state.
   RuntimePlatform platform() const { return platform_; }
@@ -152,6 +148,24 @@ class World {
   void unloadScene(Scene& scene);
   void stepSuspended(double unscaledDeltaTime);
   void dispatchPause();
+  // The search behind findObjectsOfType, kept until the structure next changes: the UI asks
+  // for its canvases and selectables several times a frame, and a scan visits every component
+  // of every loaded scene.
+  template <class T>
+  const std::vector<void*>& componentsOfType(bool includeInactive) const {
+    TypeSearch& search = typeSearches_[std::uint64_t(componentClassId<T>()) * 2 + (includeInactive ? 1 : 0)];
+    if (search.version == structureVersion_) return search.found;
+    std::vector<T*> found;
+    for (Scene* scene : loadedScenes()) {
+      for (const auto& object : scene->objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        object->appendComponents(found);
+      }
+    }
+    search.found.assign(found.begin(), found.end());
+    search.version = structureVersion_;
+    return search.found;
+  }
 
   TimeState time_;
   ScreenState screen_;
@@ -177,6 +191,12 @@ class World {
   bool suspended_ = false;
   bool pauseDispatched_ = false;
   std::shared_ptr<UrlOpener> urlOpener_;
+  struct TypeSearch {
+    std::uint64_t version = 0;
+    std::vector<void*> found;
+  };
+  std::uint64_t structureVersion_ = 1;
+  mutable std::unordered_map<std::uint64_t, TypeSearch> typeSearches_;
 };
 
 /// Defers awake/onEnable of objects created inside it until the outermost scope closes, so a

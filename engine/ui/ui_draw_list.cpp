@@ -19,7 +19,7 @@ const Image* UiDrawItem::image() const {
 
 namespace {
 
-void walkObject(GameObject& object, const UiLayout& layout, GroupState group, int sortOrder,
+void walkObject(GameObject& object, const UiLayout& layout, GroupState group, int sortOrder, UiWalkScope scope,
                 const std::function<void(const UiWalkEntry&)>& visit) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
   // Straight over the components, twice (every group of the object counts for its graphics);
@@ -28,20 +28,25 @@ void walkObject(GameObject& object, const UiLayout& layout, GroupState group, in
     const CanvasGroup* g = c->isDestroyed() ? nullptr : componentAs<CanvasGroup>(c.get());
     if (g && g->enabled()) group = group.combinedWith(*g);
   }
+  // Groups only narrow down the tree: below one that lets the pointer through or is locked,
+  // nothing can take the pointer.
+  if (scope == UiWalkScope::PointerTargets && (!group.blocksRaycasts || !group.interactable)) return;
   for (const auto& c : object.components()) {
     Graphic* graphic = c->isDestroyed() ? nullptr : componentAs<Graphic>(c.get());
-    if (graphic && graphic->enabled()) visit({graphic, layout.rect, layout.pixelsPerUnit, group, sortOrder});
+    if (!graphic || !graphic->enabled()) continue;
+    if (scope == UiWalkScope::PointerTargets && !graphic->raycastTarget) continue;
+    visit({graphic, layout.rect, layout.pixelsPerUnit, group, sortOrder});
   }
   for (Transform* child : object.transform().children()) {
     GameObject& childObject = child->gameObject();
     if (!childObject.activeInHierarchy() || childObject.destroyPending()) continue;
-    walkObject(childObject, layoutInParent(childObject, layout), group, sortOrder, visit);
+    walkObject(childObject, layoutInParent(childObject, layout), group, sortOrder, scope, visit);
   }
 }
 
 }  // namespace
 
-void walkUi(World& world, const std::function<void(const UiWalkEntry&)>& visit) {
+void walkUi(World& world, const std::function<void(const UiWalkEntry&)>& visit, UiWalkScope scope) {
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : world.findObjectsOfType<Canvas>()) {
     if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
@@ -52,7 +57,7 @@ void walkUi(World& world, const std::function<void(const UiWalkEntry&)>& visit) 
     GameObject& root = canvas->gameObject();
     const Transform* parent = root.transform().parent();
     const GroupState above = parent ? groupStateOf(parent->gameObject()) : GroupState{};
-    walkObject(root, computeUiLayout(root), above, canvas->sortOrder, visit);
+    walkObject(root, computeUiLayout(root), above, canvas->sortOrder, scope, visit);
   }
 }
 

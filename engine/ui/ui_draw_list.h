@@ -47,8 +47,16 @@ struct UiWalkEntry {
   int canvasSortOrder;
 };
 
+enum class UiWalkScope {
+  Everything,
+  /// Only graphics that can take the pointer: raycast targets in groups that block raycasts
+  /// and are interactable (whole locked branches are skipped).
+  PointerTargets,
+};
+
 /// Visits every enabled graphic on an active object inside a root canvas, in draw order.
-void walkUi(World& world, const std::function<void(const UiWalkEntry&)>& visit);
+void walkUi(World& world, const std::function<void(const UiWalkEntry&)>& visit,
+            UiWalkScope scope = UiWalkScope::Everything);
 
 /// Visible graphics (effective alpha above zero) in draw order.
 std::vector<UiDrawItem> buildUiDrawList(World& world);

@@ -56,10 +56,12 @@ Vec2 UiEventSystem::toUiSpace(Vec2 inputPixels, int screenHeight) {
 
 Graphic* UiEventSystem::hitTest(Vec2 point) const {
   Graphic* top = nullptr;
-  walkUi(world_, [&](const UiWalkEntry& entry) {
-    if (!entry.graphic->raycastTarget || !entry.group.blocksRaycasts || !entry.group.interactable) return;
-    if (entry.rect.contains(point)) top = entry.graphic;
-  });
+  walkUi(
+      world_,
+      [&](const UiWalkEntry& entry) {
+        if (entry.rect.contains(point)) top = entry.graphic;
+      },
+      UiWalkScope::PointerTargets);
   return top;
 }
 

@@ -44,6 +44,46 @@ TEST_F(SceneTest, ObjectMarkedToSurviveOutlivesTheLoadWhileTheOthersGo) {
   EXPECT_EQ(world->findObject("Keeper"), keeper);
 }
 
+struct Marker : Component {};
+// Asks for the markers while its object is being switched off.
+struct MarkerCounter : Component {
+  void onDisable() override { seenWhileGoing = gameObject().world().findObjectsOfType<Marker>().size(); }
+  std::size_t seenWhileGoing = 99;
+};
+
+// The search is kept between calls; every change that decides its answer must show at once,
+// also to a hook that asks in the middle of the change.
+TEST_F(SceneTest, FindObjectsOfTypeSeesEveryChangeAtOnce) {
+  auto markers = [&](bool includeInactive = false) { return world->findObjectsOfType<Marker>(includeInactive).size(); };
+  GameObject& parent = make("Parent");
+  EXPECT_EQ(markers(), 0u);
+  Marker& own = parent.addComponent<Marker>();
+  MarkerCounter& counter = parent.addComponent<MarkerCounter>();
+  GameObject& child = make("Child", &parent.transform());
+  Marker& childs = child.addComponent<Marker>();
+  EXPECT_EQ(markers(), 2u);
+
+  parent.setActive(false);
+  EXPECT_EQ(counter.seenWhileGoing, 1u);  // the parent is off already, its child not yet
+  EXPECT_EQ(markers(), 0u);
+  EXPECT_EQ(markers(true), 2u);
+  parent.setActive(true);
+  EXPECT_EQ(world->findObjectOfType<Marker>(), &own);
+
+  destroy(own);
+  frame();
+  EXPECT_EQ(world->findObjectOfType<Marker>(), &childs);
+  Scenes::dontDestroyOnLoad(parent);
+  EXPECT_EQ(markers(), 1u);
+  Scenes::loadScene("Second");
+  frame();
+  EXPECT_EQ(markers(), 1u);  // the survivors, now in the persistent scene
+  destroy(parent);
+  frame();
+  EXPECT_EQ(markers(true), 0u);
+  EXPECT_EQ(world->findObjectOfType<Marker>(true), nullptr);
+}
+
 TEST_F(SceneTest, AsyncLoadProgressRisesOverFramesAndCompletesWithTheSwitch) {
   auto op = Scenes::loadSceneAsync("Second");
   EXPECT_EQ(op->progress, 0.0f);

@@ -63,8 +63,10 @@ SchemaCheck checkSaveSchema(sqlite3* db, const std::vector<std::string>& sharedO
     auto isShared = [&](const std::string& object) {
       return std::find(sharedObjects.begin(), sharedObjects.end(), object) != sharedObjects.end();
     };
-    // A shared index must index a shared table: one on prefs could make its writes fail.
-    const bool shared = (type == "table" && isShared(name)) || (type == "index" && isShared(name) && isShared(table));
+    // A shared table must be a plain one (a virtual table under its name holds nothing and takes no
+    // index), and a shared index must index a shared table: one on prefs could make its writes fail.
+    const bool plainTable = type == "table" && startsWith(normalised(sql), "create table");
+    const bool shared = (plainTable && isShared(name)) || (type == "index" && isShared(name) && isShared(table));
     if (shared || sqlitesOwn(type, name, table, sharedObjects)) continue;
     check.reason = "it holds the " + type + " \"" + name + "\", which is not this game's";
     return check;

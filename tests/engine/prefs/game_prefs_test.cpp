@@ -148,6 +148,12 @@ void makeIndexOnPrefsUnderASharedName(const fs::path& file) {
   makeStoreWith(file, "CREATE INDEX leaderboard_by_board ON prefs (value)");
 }
 
+// A virtual table under the leaderboard's name is no table the leaderboard can keep scores in.
+void makeVirtualTableUnderASharedName(const fs::path& file) {
+  if (!sqlite3_compileoption_used("ENABLE_DBSTAT_VTAB")) GTEST_SKIP() << "this SQLite has no dbstat table";
+  makeStoreWith(file, "CREATE VIRTUAL TABLE leaderboard USING dbstat");
+}
+
 // Bytes of the header that SQLite reads as "unsupported file format" or as a read-only file.
 void patchHeader(const fs::path& file, std::size_t offset, char byte) {
   makeStoreWith(file, "PRAGMA user_version = 1");
@@ -193,7 +199,7 @@ TEST_P(DamagedFile, IsMovedAsideWithItsLogsAndAFreshStoreStarts) {
   test::ScratchDir dir;
   const fs::path file = dir / "prefs.sqlite3";
   GetParam().make(file);
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || IsSkipped()) return;
   const std::string original = test::readBytes(file);
   const bool hadWal = fs::exists(file.string() + "-wal");
   const std::string originalWal = hadWal ? test::readBytes(file.string() + "-wal") : "";
@@ -225,19 +231,18 @@ TEST_P(DamagedFile, IsMovedAsideWithItsLogsAndAFreshStoreStarts) {
   EXPECT_EQ(openPrefsFile(file, {}).store->getInt("AAA_currency"), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(GamePrefs, DamagedFile,
-                         ::testing::Values(DamagedCase{"Garbage", makeGarbage}, DamagedCase{"Truncated", makeTruncated},
-                                           DamagedCase{"ForeignPrefsTable", makeForeignTable},
-                                           DamagedCase{"OtherProgramsFile", makeOtherProgramsFile},
-                                           DamagedCase{"OtherProgramsDatabase", makeOtherProgramsDatabase},
-                                           DamagedCase{"Trigger", makeTrigger}, DamagedCase{"View", makeView},
-                                           DamagedCase{"UniqueValueIndex", makeUniqueValueIndex},
-                                           DamagedCase{"IndexOnPrefsUnderASharedName",
-                                                       makeIndexOnPrefsUnderASharedName},
-                                           DamagedCase{"UnknownSchemaFormat", makeUnknownSchemaFormat},
-                                           DamagedCase{"UnknownWriteVersion", makeUnknownWriteVersion},
-                                           DamagedCase{"FlippedKeyBit", makeFlippedKeyBit}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    GamePrefs, DamagedFile,
+    ::testing::Values(
+        DamagedCase{"Garbage", makeGarbage}, DamagedCase{"Truncated", makeTruncated},
+        DamagedCase{"ForeignPrefsTable", makeForeignTable}, DamagedCase{"OtherProgramsFile", makeOtherProgramsFile},
+        DamagedCase{"OtherProgramsDatabase", makeOtherProgramsDatabase}, DamagedCase{"Trigger", makeTrigger},
+        DamagedCase{"View", makeView}, DamagedCase{"UniqueValueIndex", makeUniqueValueIndex},
+        DamagedCase{"IndexOnPrefsUnderASharedName", makeIndexOnPrefsUnderASharedName},
+        DamagedCase{"VirtualTableUnderASharedName", makeVirtualTableUnderASharedName},
+        DamagedCase{"UnknownSchemaFormat", makeUnknownSchemaFormat},
+        DamagedCase{"UnknownWriteVersion", makeUnknownWriteVersion}, DamagedCase{"FlippedKeyBit", makeFlippedKeyBit}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(GamePrefs, AFolderThatCannotBeCreatedMeansAnInMemoryStore) {
   test::ScratchDir dir;

@@ -230,6 +230,7 @@ ControlsScreen& buildControlsScreen(Scene& scene, Transform& root) {
   paint(layer, 0x000000, 0.6f);
   GameObject& card = box(scene, "ControlsCard", layer.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1220, 690});
   paint(card, colors::kPanel, 0.97f, 22);
+  card.getComponent<RectTransform>()->shrinkToFit = true;  // 1220 units is wider than a 4:3 window
   auto& screen = card.addComponent<ControlsScreen>();
   screen.layer = &layer;
   openable() = &screen;

@@ -130,6 +130,7 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
   worldMenu.playerGear = &panel;
   GameObject& body =
       card(scene, "GearCard", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {kCardWidth, kCardHeight});
+  body.getComponent<RectTransform>()->shrinkToFit = true;
   Transform& c = body.transform();
   label(box(scene, "GearTitle", c, {0.5f, 0}, {0.5f, 0}, {0, 14}, {600, 56}), "GEAR", 40, TextAlignment::MiddleCenter,
         colors::kAccent, true);

@@ -29,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/effects/varying_labels.h"
@@ -152,8 +153,10 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
               palette::kBack);
   worldButton(scene, worldMenu, "GearButton", row, {0, 0}, {0, 0}, {300, 474}, {220, 62}, "GEAR", palette::kBuy);
 
-  // Just under the coin badge, with room for the whole column above the bottom of a 16:9 screen.
-  GameObject& widgets = box(scene, "HomeWidgets", h, {1, 0}, {1, 0}, {-32, 98}, {kWidgetWidth, 600});
+  // Just under the coin badge, with room for the whole column above the bottom of a 16:9 screen;
+  // a flatter window shrinks it (addHomeWidget keeps its height that of the cards).
+  GameObject& widgets = box(scene, "HomeWidgets", h, {1, 0}, {1, 0}, {-32, 98}, {kWidgetWidth, 0});
+  widgets.getComponent<RectTransform>()->shrinkToFit = true;
   parts.homeWidgets = &widgets.transform();
   GameObject& next = addHomeWidget(parts, "NextRunCard", 96);
   paint(next, palette::kCard, 0.88f, 16).raycastTarget = false;
@@ -238,6 +241,7 @@ GameObject& sidePanel(Scene& scene, XPMenuWorldManager& worldMenu, Transform& ro
   TweenAnimation& panel = fadingPanel(scene, root, name, false);
   panelOut = &panel;
   GameObject& body = card(scene, name + "Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  body.getComponent<RectTransform>()->shrinkToFit = true;
   label(box(scene, name + "Title", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 20}, {size.x - 40, 60}), title, 40,
         TextAlignment::MiddleCenter, colors::kAccent, true);
   // The back action (Escape, a pad's east) closes the panel.
@@ -306,6 +310,8 @@ GameObject& addHomeWidget(MainMenuParts& parts, const std::string& name, float h
   GameObject& widget =
       box(*parts.scene, name, *parts.homeWidgets, {0, 0}, {0, 0}, {0, parts.homeWidgetsUsed}, {kWidgetWidth, height});
   parts.homeWidgetsUsed += height + 12;
+  // The column reaches as far below its last card as the coin badge stays below the top.
+  parts.homeWidgets->gameObject().getComponent<RectTransform>()->sizeDelta.y = parts.homeWidgetsUsed - 12 + 22;
   return widget;
 }
 

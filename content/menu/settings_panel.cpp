@@ -344,6 +344,7 @@ SettingsPanel& buildSettingsPanel(Scene& scene, MainMenuParts& parts, Transform&
   worldMenu.playerOptions = &panel;
   GameObject& body =
       card(scene, "SettingsCard", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
+  body.getComponent<RectTransform>()->shrinkToFit = true;
   label(box(scene, "SettingsTitle", body.transform(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {600, 56}), "SETTINGS", 38,
         TextAlignment::MiddleCenter, colors::kAccent, true);
   Button& close = kitButton(scene, "SettingsCloseButton", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {240, 62},

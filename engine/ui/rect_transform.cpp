@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -29,6 +31,20 @@ UiLayout rootCanvasLayout(const Canvas& canvas) {
   return {canvas.screenRect(), {scale, scale}, true};
 }
 
+// The largest factor, at most 1, by which a rectangle of `size` hung at `pivotPoint` by its
+// `pivot` stays inside `parent`.
+float fitFactor(const Rect& parent, Vec2 pivotPoint, Vec2 pivot, Vec2 size) {
+  float fit = 1.0f;
+  const auto limit = [&fit](float room, float extent) {
+    if (extent > 0) fit = std::min(fit, std::max(room, 0.0f) / extent);
+  };
+  limit(pivotPoint.x - parent.xMin(), pivot.x * size.x);
+  limit(parent.xMax() - pivotPoint.x, (1 - pivot.x) * size.x);
+  limit(pivotPoint.y - parent.yMin(), pivot.y * size.y);
+  limit(parent.yMax() - pivotPoint.y, (1 - pivot.y) * size.y);
+  return fit;
+}
+
 const Canvas* rootCanvasOn(const GameObject& object) {
   const Canvas* canvas = object.getComponent<Canvas>();
   return canvas && canvas->isRootCanvas() ? canvas : nullptr;
@@ -49,7 +65,8 @@ UiLayout layoutInParent(const GameObject& object, const UiLayout& parent) {
   const Vec2 pivotPoint = anchorLo + (anchorHi - anchorLo) * rt->pivot + rt->anchoredPosition * unit;
 
   const Vec3 localScale = object.transform().localScale();
-  const Vec2 scale{localScale.x, localScale.y};
+  Vec2 scale{localScale.x, localScale.y};
+  if (rt->shrinkToFit) scale *= fitFactor(p, pivotPoint, rt->pivot, size * scale);
   size *= scale;
   const Vec2 topLeft = pivotPoint - rt->pivot * size;
   return {{topLeft.x, topLeft.y, size.x, size.y}, unit * scale, parent.inCanvas};

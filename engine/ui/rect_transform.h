@@ -22,6 +22,10 @@ class RectTransform : public Component {
   Vec2 anchoredPosition{0, 0};
   /// Size beyond the distance between the anchors (the plain size when the anchors coincide).
   Vec2 sizeDelta{100, 100};
+  /// Where the parent is too small for it, the element shrinks about its pivot (children and
+  /// texts with it) until it lies inside the parent: a panel laid out for a 16:9 window stays
+  /// whole in a narrower or a flatter one.
+  bool shrinkToFit = false;
 
   /// Anchors at one point of the parent with a fixed size.
   void setAnchoredBox(Vec2 anchor, Vec2 position, Vec2 size);

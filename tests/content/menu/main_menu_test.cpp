@@ -104,14 +104,15 @@ TEST_F(MainMenu, ItBuildsAndRunsQuietlyWithEveryScreenStocked) {
 }
 
 // The home column (next run, tip, prize, free coins, daily challenge) and the home buttons stay
-// whole on screen at the common window shapes.
+// whole on screen at the common window shapes and in a window made flatter.
 TEST_F(MainMenu, TheHomeScreenFitsTheWindowAtCommonSizes) {
   openMenu(0);
   frames(60);
   struct Size {
     int width, height;
   };
-  for (Size size : {Size{1280, 720}, Size{800, 600}, Size{1920, 1080}, Size{1024, 768}, Size{1366, 768}}) {
+  for (Size size : {Size{1280, 720}, Size{800, 600}, Size{1920, 1080}, Size{1024, 768}, Size{1366, 768},
+                    Size{1280, 560}, Size{2560, 1080}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     Screen::setSize(size.width, size.height);
     std::vector<const GameObject*> shown;

@@ -8,6 +8,7 @@
 
 #include "content/hud/controls_screen.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -304,6 +305,32 @@ TEST_F(ControlsInTheGame, KeysAndAPadReachEveryControlOfTheControlsScreen) {
   EXPECT_EQ(focused(), upFromBack);
   tapKey(KeyCode::DownArrow);
   EXPECT_EQ(focused(), "ControlsBackButton");
+}
+
+// The screen is laid out for 16:9; a 4:3 window or a flat one shows it whole, every control on
+// it within reach of the pointer and the focus.
+TEST_F(ControlsInTheGame, TheControlsScreenFitsA4To3AndAFlatWindow) {
+  XPGameManager& game = enterGame();
+  game.TogglePause();
+  frames(2);
+  ASSERT_TRUE(world->get<UiEventSystem>().click("PauseControlsButton"));
+  frame();
+  const std::size_t atSixteenNine = world->get<FocusNavigator>().candidates().size();
+  ASSERT_GT(atSixteenNine, 30u);
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{800, 600}, Size{1024, 768}, Size{1280, 560}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Screen::setSize(size.width, size.height);
+    const Rect card = computeUiLayout(*object("ControlsCard")).rect;
+    EXPECT_GE(card.xMin(), 0.0f);
+    EXPECT_GE(card.yMin(), 0.0f);
+    EXPECT_LE(card.xMax(), float(size.width));
+    EXPECT_LE(card.yMax(), float(size.height));
+    EXPECT_EQ(world->get<FocusNavigator>().candidates().size(), atSixteenNine);
+  }
+  Screen::setSize(1280, 720);
 }
 
 }  // namespace

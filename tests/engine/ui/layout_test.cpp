@@ -89,6 +89,37 @@ TEST_F(LayoutTest, LocalScaleGrowsAnElementAboutItsPivotAndItsChildren) {
   expectRect(child.getComponent<RectTransform>()->screenRect(), {20, 70, 40, 40});
 }
 
+TEST_F(LayoutTest, AShrinkToFitPanelStaysInsideItsParentAboutItsPivot) {
+  // A centred panel wider than the screen, and a column hung from the top-right corner that runs
+  // past the bottom.
+  GameObject& panel = make("Panel", &canvasObject->transform());
+  auto& panelRt = panel.addComponent<RectTransform>();
+  panelRt.setAnchoredBox({0.5f, 0.5f}, {0, 0}, {1600, 360});
+  panelRt.shrinkToFit = true;
+  GameObject& label = make("Label", &panel.transform());
+  label.addComponent<RectTransform>().setAnchoredBox({0, 0}, {0, 0}, {400, 90});
+  label.getComponent<RectTransform>()->pivot = {0, 0};
+
+  GameObject& column = make("Column", &canvasObject->transform());
+  auto& columnRt = column.addComponent<RectTransform>();
+  columnRt.anchorMin = columnRt.anchorMax = {1, 0};
+  columnRt.pivot = {1, 0};
+  columnRt.anchoredPosition = {-40, 80};
+  columnRt.sizeDelta = {200, 800};
+  columnRt.shrinkToFit = true;
+
+  expectRect(panelRt.screenRect(), {0, 216, 1280, 288});  // 0.8 of its size
+  expectRect(label.getComponent<RectTransform>()->screenRect(), {0, 216, 320, 72});
+  EXPECT_NEAR(computeUiLayout(label).pixelsPerUnit.x, 0.8f, 1e-4f) << "texts shrink with it";
+  expectRect(columnRt.screenRect(), {1240 - 160, 80, 160, 640});  // 640 of room below its top
+
+  // Where it fits, it keeps its size; a local scale still counts.
+  panelRt.sizeDelta = {1000, 360};
+  expectRect(panelRt.screenRect(), {140, 180, 1000, 360});
+  panel.transform().setLocalScale({2, 2, 1});
+  expectRect(panelRt.screenRect(), {0, 129.6f, 1280, 460.8f});
+}
+
 TEST_F(LayoutTest, ObjectWithoutRectTransformFillsItsParent) {
   GameObject& panel = box("Panel", {100, 50}, {300, 200});
   GameObject& plain = make("Plain", &panel.transform());

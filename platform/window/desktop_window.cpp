@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/debug.h"
+#include "platform/window/window_icon.h"
 
 namespace hp::platform {
 
@@ -56,6 +57,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     error = SDL_GetError();
     return nullptr;
   }
+  setWindowIcon(window->window_);
   window->fullscreen_ = options.fullscreen;
   window->windowed_ = {options.width, options.height};
   window->context_ = SDL_GL_CreateContext(window->window_);

@@ -401,6 +401,16 @@ class AutoplayBot : public InputSource {
     return {std::fabs(glm::dot(carrier.forward(), later * axes::forward)), glm::dot(carrier.up(), later * axes::up)};
   }
 
+  /// The key the player has on a boost's action, if its keyboard slots hold one.
+  static KeyCode boostKeyOf(const GearBoost& boost) {
+    if (!boost.action) return KeyCode::None;
+    const BindingSlots& slots = controls().ride().bindings(int(*boost.action));
+    for (int s = 0; s < kKeyboardSlots; ++s) {
+      if (const KeyCode key = slots[std::size_t(s)].keyCode(); key != KeyCode::None) return key;
+    }
+    return KeyCode::None;
+  }
+
   /// Now and then, at a takeoff, one ready boost from the gear shop: a tap of its key.
   void maybeBoost(InputSystem& input, const ScooterController& rider) {
     if (boostKey_ != KeyCode::None) {
@@ -411,9 +421,11 @@ class AutoplayBot : public InputSource {
     if (!gear || !takeoffNow_) return;
     takeoffNow_ = false;
     for (const GearBoost& boost : gear->boosts) {
-      if (boost.state != BoostState::Ready || boost.key == KeyCode::None || boostRng_.value() > 0.35f) continue;
-      input.pressKey(boost.key);
-      boostKey_ = boost.key;
+      if (boost.state != BoostState::Ready) continue;
+      const KeyCode key = boostKeyOf(boost);
+      if (key == KeyCode::None || boostRng_.value() > 0.35f) continue;
+      input.pressKey(key);
+      boostKey_ = key;
       return;
     }
   }

@@ -8,12 +8,12 @@ namespace hp::content {
 const std::vector<GearItem>& gearCatalogue() {
   // A run earns at most 50 coins, so every upgrade is one or two good runs.
   static const std::vector<GearItem> table = {
-      {"RocketWax", "ROCKET WAX", "A hot deck: +30% on every trick for a few seconds.", KeyCode::Alpha1, 60, 2, 5, 8, 3,
-       1, 3, 7, 1, 30, 80, 10, 0xff7a3d},
-      {"CrowdHorn", "CROWD HORN", "The crowd goes wild: a longer, milder lift.", KeyCode::Alpha2, 45, 3, 6, 6, 2, 1, 5,
-       10, 1, 15, 45, 5, 0x3dd6ff},
-      {"GoldGrip", "GOLD GRIP", "Once a run, the big one: +50% while it lasts.", KeyCode::Alpha3, 90, 1, 3, 12, 6, 2, 8,
-       12, 1, 50, 100, 10, 0xffc83d},
+      {"RocketWax", "ROCKET WAX", "A hot deck: +30% on every trick for a few seconds.", 0, 60, 2, 5, 8, 3, 1, 3, 7, 1,
+       30, 80, 10, 0xff7a3d},
+      {"CrowdHorn", "CROWD HORN", "The crowd goes wild: a longer, milder lift.", 1, 45, 3, 6, 6, 2, 1, 5, 10, 1, 15, 45,
+       5, 0x3dd6ff},
+      {"GoldGrip", "GOLD GRIP", "Once a run, the big one: +50% while it lasts.", 2, 90, 1, 3, 12, 6, 2, 8, 12, 1, 50,
+       100, 10, 0xffc83d},
   };
   return table;
 }
@@ -46,7 +46,7 @@ std::vector<GearBoost> gearBoosts() {
     GearBoost boost;
     boost.itemName = gear.name;
     boost.displayName = gear.displayName;
-    boost.key = gear.key;
+    boost.action = boostAction(gear.slot);
     boost.uses = gear.uses;
     boost.duration = gear.duration;
     boost.cooldown = gear.cooldown;

@@ -1,13 +1,12 @@
 #pragma once
 // The gear the shop sells and the run uses: each item is a boost of trick points with its own
-// key, uses per run, duration, cooldown and bonus, and the limits its upgrades reach. The shop's
-// items and the run's boosts are made from this one table, so they cannot disagree on what is
-// stored or what it starts at.
+// slot (its card and its boost action), uses per run, duration, cooldown and bonus, and the limits its upgrades reach.
+// The shop's items and the run's boosts are made from this one table, so they cannot disagree on what is stored or what
+// it starts at.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/input/key_code.h"
 
 namespace hp {
 class XPItem;
@@ -21,7 +20,8 @@ struct GearItem {
   std::string name;
   std::string displayName;
   std::string info;
-  KeyCode key = KeyCode::None;
+  /// The boost's slot: its card's place and its action (Boost1 ...).
+  std::size_t slot = 0;
   /// Coins per upgrade of any kind.
   std::int32_t cost = 0;
   std::int32_t uses = 0, maxUses = 0;

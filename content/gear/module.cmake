@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_input game_frontend game_ride)
+set(HP_MODULE_DEPS game_frontend game_ride)

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hud/binding_hint.h"
+#include "content/hud/hud_behaviours.h"
 #include "content/hud/ui_pieces.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/input/key_code.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,16 @@ constexpr float kCardWidth = 236, kCardHeight = 78, kGap = 12;
 
 void setText(Text* text, const std::string& value) {
   if (text && text->text() != value) text->setText(value);
+}
+
+/// The card's pieces grow, and move apart, with the player's text size, so larger text still
+/// fits them.
+GameObject& growing(GameObject& object, Vec2 position, Vec2 size) {
+  auto& scaled = object.addComponent<ScaleWithText>();
+  scaled.baseSize = size;
+  scaled.basePosition = position;
+  scaled.scalePositionX = scaled.scalePositionY = true;
+  return object;
 }
 
 }  // namespace
@@ -65,15 +76,19 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
   // The right edge's middle, clear of the pause button above and the right thumb's buttons below.
   GameObject& bar =
       box(scene, "BoostBar", root, {1, 0.5f}, {1, 0.5f}, {-20, touch ? -150.0f : -40.0f}, {kCardWidth, height});
+  bar.addComponent<ScaleWithText>().baseSize = {kCardWidth, height};
   Ref<GearBoosts> owner = &boosts;
   for (std::size_t i = 0; i < boosts.boosts.size(); ++i) {
     const GearBoost& boost = boosts.boosts[i];
     const std::string name = "Boost_" + boost.itemName;
-    Button& card = button(scene, name, bar.transform(), {0, 0}, {0, 0}, {0, float(i) * (kCardHeight + kGap)},
-                          {kCardWidth, kCardHeight}, "", colors::kPanel, [owner, i] {
+    const Vec2 cardAt{0, float(i) * (kCardHeight + kGap)};
+    Button& card = button(scene, name, bar.transform(), {0, 0}, {0, 0}, cardAt, {kCardWidth, kCardHeight}, "",
+                          colors::kPanel, [owner, i] {
                             if (GearBoosts* b = owner.get()) b->Use(i);
                           });
-    // Over a ride its keys (1, 2, 3) and a tap use it; the focus must not take the pad's buttons.
+    growing(card.gameObject(), cardAt, {kCardWidth, kCardHeight});
+    // Over a ride its action (1, 2, 3 unless rebound) and a tap use it; the focus must not take the
+    // pad's buttons.
     card.navigable = false;
     // The card's own label is not used: the title and the uses are laid out below.
     if (GameObject* plain = scene.find(name + "Label", true)) plain->setActive(false);
@@ -82,20 +97,25 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
     view.index = i;
     view.button = &card;
     view.background = card.gameObject().getComponent<Image>();
+    const Vec2 keySize{touch ? 0.0f : 44.0f, 44};
     GameObject& keySpot =
-        box(scene, name + "Key", card.transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {touch ? 0.0f : 44.0f, 44});
+        growing(box(scene, name + "Key", card.transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, keySize), {10, 0}, keySize);
     const float textLeft = touch ? 14 : 64;
-    if (!touch) {
+    if (!touch && boost.action) {
       paint(keySpot, 0xffffff, 0.18f, 8).raycastTarget = false;
-      label(fill(scene, name + "KeyText", keySpot.transform()), std::string(keyName(boost.key)), 24,
-            TextAlignment::MiddleCenter, colors::kText, true);
+      // What the player has it on, in the hands in use: "1", or a pad's "LB".
+      Text& key = label(fill(scene, name + "KeyText", keySpot.transform()), actionHint(*boost.action), 24,
+                        TextAlignment::MiddleCenter, colors::kText, true);
+      bindHint(key, [action = *boost.action] { return actionHint(action); });
     }
-    view.title = &label(box(scene, name + "Title", card.transform(), {0, 0}, {0, 0}, {textLeft, 8}, {170, 30}),
-                        boost.displayName, 19, TextAlignment::MiddleLeft, colors::kText, true);
-    view.uses = &label(box(scene, name + "Uses", card.transform(), {1, 0}, {1, 0}, {-12, 8}, {64, 30}), "", 19,
-                       TextAlignment::MiddleRight, colors::kText, true);
-    GameObject& track =
-        box(scene, name + "Track", card.transform(), {0, 1}, {0, 1}, {textLeft, -14}, {kCardWidth - textLeft - 14, 12});
+    const auto piece = [&](const std::string& part, Vec2 anchor, Vec2 position, Vec2 size) -> GameObject& {
+      return growing(box(scene, name + part, card.transform(), anchor, anchor, position, size), position, size);
+    };
+    view.title = &label(piece("Title", {0, 0}, {textLeft, 8}, {170, 30}), boost.displayName, 19,
+                        TextAlignment::MiddleLeft, colors::kText, true);
+    view.uses =
+        &label(piece("Uses", {1, 0}, {-12, 8}, {64, 30}), "", 19, TextAlignment::MiddleRight, colors::kText, true);
+    GameObject& track = piece("Track", {0, 1}, {textLeft, -14}, {kCardWidth - textLeft - 14, 12});
     paint(track, 0xffffff, 0.15f, 6).raycastTarget = false;
     GameObject& gaugeObject = fill(scene, name + "Gauge", track.transform());
     const unsigned colour = i < colours.size() ? colours[i] : colors::kAccent;

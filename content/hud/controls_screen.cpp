@@ -83,6 +83,9 @@ std::string ControlsScreen::actionLabel(ActionGroup group, int action) {
     case RideAction::Restart: return "Ride again (run over)";
     case RideAction::MainMenu: return "Main menu (paused, run over)";
     case RideAction::WatchReplay: return "Watch the replay (run over)";
+    case RideAction::Boost1: return "Boost: top gear card";
+    case RideAction::Boost2: return "Boost: middle gear card";
+    case RideAction::Boost3: return "Boost: bottom gear card";
     case RideAction::Count: break;
   }
   return mapOf(group).definition(action).label;
@@ -341,14 +344,16 @@ ControlsScreen& buildControlsScreen(Scene& scene, Transform& root) {
       "ControlsRumble", [] { return std::string(controls().rumble() ? "ON" : "OFF"); },
       [] { controls().setRumble(!controls().rumble()); });
 
-  Text& message = label(box(scene, "ControlsMessage", card.transform(), {0.5f, 1}, {0.5f, 1}, {0, -86}, {1140, 30}), "",
-                        19, TextAlignment::MiddleCenter, colors::kAccent, true);
+  // The message and the two buttons close the comfort column: the table of keys runs down the
+  // whole left side.
+  Text& message = label(box(scene, "ControlsMessage", card.transform(), {1, 1}, {1, 1}, {-40, -86}, {420, 56}), "", 19,
+                        TextAlignment::MiddleCenter, colors::kAccent, true);
   screen.message = &message;
-  button(scene, "ControlsResetButton", card.transform(), {0.5f, 1}, {1, 1}, {-10, -18}, {240, 58}, "RESET KEYS",
+  button(scene, "ControlsResetButton", card.transform(), {1, 1}, {1, 1}, {-40, -18}, {200, 58}, "RESET KEYS",
          colors::kButtonAlt, [self] {
            if (self) self->resetKeys();
          });
-  Button& back = button(scene, "ControlsBackButton", card.transform(), {0.5f, 1}, {0, 1}, {10, -18}, {240, 58}, "BACK",
+  Button& back = button(scene, "ControlsBackButton", card.transform(), {1, 1}, {1, 1}, {-250, -18}, {200, 58}, "BACK",
                         colors::kButton, [self] {
                           if (self) self->close();
                         });

@@ -35,6 +35,7 @@ void ScaleWithText::lateUpdate() {
   const float k = textScale();
   rect->sizeDelta = {scaleWidth ? baseSize.x * k : baseSize.x, baseSize.y * k};
   if (scalePositionX) rect->anchoredPosition.x = basePosition.x * k;
+  if (scalePositionY) rect->anchoredPosition.y = basePosition.y * k;
 }
 
 void PausePanel::update() {

@@ -35,6 +35,7 @@ class ScaleWithText : public Component {
   Vec2 basePosition{0, 0};
   bool scaleWidth = true;
   bool scalePositionX = false;
+  bool scalePositionY = false;
   void lateUpdate() override;
 };
 

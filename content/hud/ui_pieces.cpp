@@ -72,9 +72,10 @@ GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec
       scaled.scaleWidth = width;
       scaled.scalePositionX = x;
     };
-    grow(row, look.size, position, false, false);
+    grow(row, look.size, position, look.growsInPlace, look.growsInPlace);
+    if (look.growsInPlace) row.getComponent<ScaleWithText>()->scalePositionY = true;
     grow(chip, look.chip, {0, 0}, true, false);
-    grow(trick, {look.size.x - textX, look.chip.y}, {textX, 0}, false, true);
+    grow(trick, {look.size.x - textX, look.chip.y}, {textX, 0}, look.growsInPlace, true);
   }
   return row;
 }

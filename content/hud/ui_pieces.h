@@ -61,6 +61,9 @@ struct KeyRowLook {
   unsigned textColor = colors::kMuted;
   /// The chip and the row grow with the player's text size (rows in a VerticalStack).
   bool growsWithText = false;
+  /// With growsWithText: the row's width and its place grow too (rows placed by hand, in columns
+  /// that move apart as the text grows).
+  bool growsInPlace = false;
 };
 GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec2 position, const KeyRowLook& look,
                    const std::string& keys, const std::string& text);

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/gear/gear_catalogue.h"
+#include "content/hud/binding_hint.h"
 #include "content/menu/main_menu.h"
 #include "content/menu/menu_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/input/key_code.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -157,8 +157,11 @@ XPMenuItemManager& buildGearPanel(Scene& scene, MainMenuParts& parts, Transform&
     glowBehind(scene, object, {350, 110}, gear.colour);
     GameObject& swatch = box(scene, object.name() + "Key", object.transform(), {0, 0.5f}, {0, 0.5f}, {14, 0}, {58, 58});
     paint(swatch, gear.colour, 1, 12).raycastTarget = false;
-    label(fill(scene, object.name() + "KeyText", swatch.transform()), std::string(keyName(gear.key)), 30,
-          TextAlignment::MiddleCenter, 0x14202e, true);
+    // What the boost is on in a run, as the player has it bound.
+    const RideAction action = *boostAction(gear.slot);
+    bindHint(label(fill(scene, object.name() + "KeyText", swatch.transform()), actionHint(action), 30,
+                   TextAlignment::MiddleCenter, 0x14202e, true),
+             [action] { return actionHint(action); });
     label(box(scene, object.name() + "Name", object.transform(), {0, 0}, {0, 0}, {88, 14}, {230, 34}), gear.displayName,
           24, TextAlignment::MiddleLeft, colors::kText, true);
     label(box(scene, object.name() + "Price", object.transform(), {0, 0}, {0, 0}, {88, 50}, {230, 30}),

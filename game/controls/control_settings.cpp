@@ -44,6 +44,9 @@ const char* ControlSettings::id(RideAction action) {
     case RideAction::Restart: return "RESTART";
     case RideAction::MainMenu: return "MAIN_MENU";
     case RideAction::WatchReplay: return "WATCH_REPLAY";
+    case RideAction::Boost1: return "BOOST_1";
+    case RideAction::Boost2: return "BOOST_2";
+    case RideAction::Boost3: return "BOOST_3";
     case RideAction::Count: break;
   }
   return "";
@@ -72,7 +75,17 @@ std::vector<ActionDefinition> ControlSettings::rideDefinitions() {
       {id(RideAction::MainMenu), "Main menu", slots(B::key(K::M), {}, B::pad(P::East), B::pad(P::Back)),
        kPaused | kOver},
       {id(RideAction::WatchReplay), "Watch replay", slots(B::key(K::V), {}, B::pad(P::North), {}), kOver},
+      // The gear's slots, top card first, on the number keys and the buttons the thumbs and
+      // fingers are not riding with.
+      {id(RideAction::Boost1), "Boost 1", slots(B::key(K::Alpha1), {}, B::pad(P::LeftShoulder), {}), kRiding},
+      {id(RideAction::Boost2), "Boost 2", slots(B::key(K::Alpha2), {}, B::pad(P::RightShoulder), {}), kRiding},
+      {id(RideAction::Boost3), "Boost 3", slots(B::key(K::Alpha3), {}, B::pad(P::West), {}), kRiding},
   };
+}
+
+std::optional<RideAction> boostAction(std::size_t index) {
+  if (index >= std::size_t(kBoostActionCount)) return std::nullopt;
+  return RideAction(int(RideAction::Boost1) + int(index));
 }
 
 bool ControlSettings::isStoredKey(std::string_view key) { return key.substr(0, 9) == "Controls."; }

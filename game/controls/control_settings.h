@@ -10,6 +10,7 @@
 //
 // Replays ride with the settings they were recorded with: a timeline's "control" lines reach
 // `applyRecorded`, which changes this run's settings without storing them.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,26 @@ class World;
 /// What the player does in a run. The four directions ask for the tricks (the trick table says
 /// which), the grab modifier turns them into grabs; pause pauses and resumes, ride again and main
 /// menu leave the run (once it is over, main menu from the pause panel too), and watch replay
-/// plays the run that is over again.
-enum class RideAction { TrickUp, TrickLeft, TrickDown, TrickRight, Grab, Pause, Restart, MainMenu, WatchReplay, Count };
+/// plays the run that is over again; the boosts use the gear bought in the shop, one action for
+/// each of its slots.
+enum class RideAction {
+  TrickUp,
+  TrickLeft,
+  TrickDown,
+  TrickRight,
+  Grab,
+  Pause,
+  Restart,
+  MainMenu,
+  WatchReplay,
+  Boost1,
+  Boost2,
+  Boost3,
+  Count
+};
+inline constexpr int kBoostActionCount = 3;
+/// The boost action of the gear's slot `index` (0, 1, 2); nothing past the last.
+std::optional<RideAction> boostAction(std::size_t index);
 
 /// The moments of a run the riding actions act in (ActionDefinition::when): a button may serve
 /// two actions that never act at the same moment (a pad's south grabs while riding and rides

@@ -1,1 +1,1 @@
-set(HP_MODULE_DEPS engine_core engine_ui engine_render engine_tween engine_services engine_audio engine_feedback engine_prefs game_ride game_persistence game_menukit game_frontend game_controls game_replay game_monetisation)
+set(HP_MODULE_DEPS engine_core engine_input engine_ui engine_render engine_tween engine_services engine_audio engine_feedback engine_prefs game_ride game_persistence game_menukit game_frontend game_controls game_replay game_monetisation)

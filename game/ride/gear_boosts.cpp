@@ -113,7 +113,7 @@ void GearBoosts::update() {
   for (GearBoost& boost : boosts) tick(boost, dt);
   if (!runOn()) return;
   for (std::size_t i = 0; i < boosts.size(); ++i) {
-    if (boosts[i].key != KeyCode::None && Input::getKeyDown(boosts[i].key)) Use(i);
+    if (boosts[i].action && controls().pressed(*boosts[i].action)) Use(i);
   }
 }
 

@@ -5,15 +5,15 @@
 // read from the item's stored keys when the run starts ("item_" + name + "_startingAmount",
 // "_duration", "_cooldown", "_damage"), so every upgrade bought shows in the next run.
 //
-// A boost is used with its key or through Use (the on-screen button), only while a run is on
-// and not paused. Its clocks run in game time, so a pause stops them.
+// A boost is used with its action's binding (1, 2, 3 unless rebound) or through Use (the
+// on-screen button), only while a run is on and not paused. Its clocks run in game time, so a pause stops them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/input/key_code.h"
+#include "game/controls/control_settings.h"
 
 namespace hp {
 
@@ -23,7 +23,8 @@ struct GearBoost {
   /// The shop item whose stored values the boost takes.
   std::string itemName;
   std::string displayName;
-  KeyCode key = KeyCode::None;
+  /// What the player presses for it; none: only its card uses it.
+  std::optional<RideAction> action;
   // The item's values when nothing is stored yet (the shop's own defaults).
   std::int32_t uses = 3;
   float duration = 5;

@@ -144,6 +144,75 @@ TEST_F(ControlsInTheGame, APadsStartPausesAndResumesAndAReboundPauseKeyToo) {
   EXPECT_FALSE(game.isPaused);
 }
 
+TEST_F(ControlsInTheGame, APadUnpluggedMidRunPausesItAsATapOfThePauseKey) {
+  struct Case {
+    const char* when;
+    void (*before)(XPGameManager& game);
+    bool pausedAfter;
+  };
+  const Case cases[] = {
+      {"riding", [](XPGameManager&) {}, true},
+      {"paused", [](XPGameManager& game) { game.TogglePause(); }, true},  // stays paused
+      {"run over", [](XPGameManager& game) { game.EndGame(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    world = std::make_unique<World>(3);
+    resetProcessStatics();
+    Prefs::setInt("AAA_Tutorial", 0);
+    XPGameManager& game = enterGame();
+    Input::system().padConnected(PadStyle::Xbox, "Test pad");
+    frames(2);
+    c.before(game);
+    frame();
+    std::vector<std::string> keys;
+    const auto listening = Input::system().applied.subscribe([&](std::int64_t, const InputEvent& e) {
+      if (e.type == InputEvent::Type::Key) keys.push_back(std::string(keyName(e.key)) + (e.down ? " down" : " up"));
+    });
+    Input::system().padDisconnected();
+    frames(3);
+    Input::system().applied.unsubscribe(listening);
+    EXPECT_EQ(game.isPaused, c.pausedAfter);
+    // What a recording keeps, so the run's replay pauses on the same frame.
+    if (&c == &cases[0]) {
+      EXPECT_EQ(keys, (std::vector<std::string>{"Escape down", "Escape up"}));
+    } else {
+      EXPECT_TRUE(keys.empty());
+    }
+  }
+}
+
+TEST_F(ControlsInTheGame, ThePausePanelRidesAgainByRAndByAPadThroughItsButton) {
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad" : "key");
+    world = std::make_unique<World>(3);
+    resetProcessStatics();
+    Prefs::setInt("AAA_Tutorial", 0);
+    XPGameManager& game = enterGame();
+    game.TogglePause();
+    frames(2);
+    const Ref<XPGameManager> before = XPGameManager::instance;
+    if (pad) {
+      tapPad(PadButton::South);
+      ASSERT_FALSE(game.isPaused) << "south presses the focused RESUME";
+      tapPad(PadButton::Start);
+      ASSERT_TRUE(game.isPaused);
+      frames(2);
+      tapPad(PadButton::DpadDown);  // shows the focus on RESUME
+      tapPad(PadButton::DpadRight);
+      ASSERT_EQ(focused(), "PauseRideAgainButton");
+      tapPad(PadButton::South);
+    } else {
+      tapKey(KeyCode::R);
+    }
+    frames(3);
+    EXPECT_FALSE(before) << "the run's scene was reloaded";
+    ASSERT_TRUE(XPGameManager::instance);
+    EXPECT_FALSE(XPGameManager::instance->isPaused);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
 TEST_F(ControlsInTheGame, KeysAndAPadReachEveryButtonOfEveryPanel) {
   struct Panel {
     const char* name;
@@ -154,7 +223,7 @@ TEST_F(ControlsInTheGame, KeysAndAPadReachEveryButtonOfEveryPanel) {
   const Panel panels[] = {
       {"pause",
        [](XPGameManager& game) { game.TogglePause(); },
-       {"ResumeButton", "PauseControlsButton", "PauseMainMenuButton"},
+       {"ResumeButton", "PauseRideAgainButton", "PauseControlsButton", "PauseMainMenuButton"},
        "ResumeButton"},
       {"game over",
        [this](XPGameManager& game) {

@@ -55,7 +55,10 @@ TEST_F(RunKeysTest, EachKeyDoesWhatItsPanelSays) {
       {State::Paused, B::pad(PadButton::Start), Outcome::Resumed},
       {State::Paused, B::key(KeyCode::M), Outcome::Left},
       {State::Paused, B::pad(PadButton::East), Outcome::Left},
-      {State::Paused, B::key(KeyCode::R), Outcome::Nothing},
+      // From the pause panel by the bindings that mean nothing else there: a pad's south presses
+      // the panel's focused button instead (its RIDE AGAIN button serves the pad).
+      {State::Paused, B::key(KeyCode::R), Outcome::RodeAgain},
+      {State::Paused, B::pad(PadButton::South), Outcome::Nothing},
       {State::Over, B::key(KeyCode::R), Outcome::RodeAgain},
       {State::Over, B::pad(PadButton::Start), Outcome::RodeAgain},
       {State::Over, B::pad(PadButton::South), Outcome::RodeAgain},

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "game/controls/control_settings.h"
 #include "tests/game/ride/ride_fixture.h"
 
 namespace hp {
 namespace {
 
-// The ride with one boost on the rider: "Wax", key 1, stored as bought up to 2 uses, +50 % for
-// 1 s, then 2 s of cooldown.
+// The ride with one boost on the rider: "Wax", on the first boost action (key 1), stored as bought up to 2 uses, +50 %
+// for 1 s, then 2 s of cooldown.
 class GearBoostTest : public test::RideTest {
  protected:
   GearBoostTest() {
@@ -18,7 +20,7 @@ class GearBoostTest : public test::RideTest {
     Prefs::setFloat("item_Wax_cooldown", 2.0f);
     Prefs::setFloat("item_Wax_damage", 50.0f);
     boosts = &rider->gameObject().addComponent<GearBoosts>();
-    boosts->boosts.push_back({"Wax", "WAX", KeyCode::Alpha1});
+    boosts->boosts.push_back({"Wax", "WAX", RideAction::Boost1});
     rider->gear = boosts;
     frame();
   }
@@ -63,6 +65,21 @@ TEST_F(GearBoostTest, ItLastsItsDurationCoolsDownAndRunsOutOfUses) {
   EXPECT_FALSE(boosts->Use(0));
 }
 
+TEST_F(GearBoostTest, TheBoostGoesWithWhateverItsActionIsBoundTo) {
+  ASSERT_TRUE(controls().bind(ActionGroup::Ride, int(RideAction::Boost1), 0, InputBinding::key(KeyCode::Q)).ok);
+  tap(KeyCode::Alpha1);
+  EXPECT_EQ(wax().state, BoostState::Ready) << "1 is no longer the boost's";
+  tap(KeyCode::Q);
+  EXPECT_EQ(wax().state, BoostState::Active);
+
+  frames(180);
+  ASSERT_EQ(wax().state, BoostState::Ready);
+  Input::pressPadButton(PadButton::LeftShoulder);
+  frame();
+  Input::releasePadButton(PadButton::LeftShoulder);
+  EXPECT_EQ(wax().state, BoostState::Active) << "and a pad's left shoulder, as it comes";
+}
+
 TEST_F(GearBoostTest, NoUseOutsideARunAndAPauseStopsTheClock) {
   game->isPlaying = false;
   tap(KeyCode::Alpha1);
@@ -79,7 +96,7 @@ TEST_F(GearBoostTest, NoUseOutsideARunAndAPauseStopsTheClock) {
 
 TEST_F(GearBoostTest, WithoutStoredValuesTheBoostKeepsItsOwnNumbers) {
   GearBoosts& other = make("Other").addComponent<GearBoosts>();
-  other.boosts.push_back({"Horn", "HORN", KeyCode::Alpha2, 4, 6.0f, 3.0f, 15.0f});
+  other.boosts.push_back({"Horn", "HORN", RideAction::Boost2, 4, 6.0f, 3.0f, 15.0f});
   frame();
   EXPECT_EQ(other.boosts.front().usesLeft, 4);
   EXPECT_FLOAT_EQ(other.boosts.front().duration, 6.0f);

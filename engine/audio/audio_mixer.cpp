@@ -133,16 +133,25 @@ void AudioMixer::render(float* out, std::size_t frames) {
       if (v.settings.loop && clipFrames > 0) v.position = std::fmod(v.position, clipFrames);
       continue;
     }
+    if (!out) {
+      // Keeping time only: the same steps one by one (so the position comes out exactly as a
+      // mix would leave it), in a register, nothing read or written.
+      double position = v.position;
+      for (std::size_t f = 0; f < frames; ++f) {
+        if (position >= clipFrames) {
+          if (!v.settings.loop) break;
+          position = std::fmod(position, clipFrames);
+        }
+        position += step;
+      }
+      v.position = position;
+      continue;
+    }
     const float* data = clip.samples().data();
     for (std::size_t f = 0; f < frames; ++f) {
       if (v.position >= clipFrames) {
         if (!v.settings.loop) break;
         v.position = std::fmod(v.position, clipFrames);
-      }
-      if (!out) {
-        // Keeping time only: the same steps, nothing read or written.
-        v.position += step;
-        continue;
       }
       // Linear interpolation between neighbouring frames; the last frame wraps when looping.
       const auto i0 = std::size_t(v.position);

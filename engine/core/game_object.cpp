@@ -27,6 +27,8 @@ World& GameObject::world() const { return scene_->world(); }
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& added = *component;
+  hooks_ |= std::uint8_t((added.hasUpdate_ ? kUpdateHook : 0) | (added.hasLateUpdate_ ? kLateUpdateHook : 0) |
+                         (added.hasGui_ ? kGuiHook : 0));
   components_.push_back(std::move(component));
   world().noteStructureChanged();
   if (activeInHierarchy_) world().activateComponent(added);

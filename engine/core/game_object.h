@@ -152,6 +152,11 @@ class GameObject : public Object {
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Which per-frame hooks any of its components has (update, lateUpdate, onGui), so the
+  // frame's passes step over objects with none to call. Never cleared: at worst a pass looks
+  // at an object whose hook has gone.
+  enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kGuiHook = 4 };
+  std::uint8_t hooks_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

@@ -92,17 +92,17 @@ void World::step(double unscaledDeltaTime) {
 
   runPhase(FramePhase::Input);
   runPendingStarts();
-  forEachLiveComponent([](Component& c) {
+  forEachLiveComponent(GameObject::kUpdateHook, [](Component& c) {
     if (c.hasUpdate_ && c.started_) c.update();
   });
   routines_.tick(time_.frameCount, time_.time, time_.realtimeSinceStartup);
   runPhase(FramePhase::AfterRoutines);
-  forEachLiveComponent([](Component& c) {
+  forEachLiveComponent(GameObject::kLateUpdateHook, [](Component& c) {
     if (c.hasLateUpdate_ && c.started_) c.lateUpdate();
   });
   runPhase(FramePhase::Physics);
   runPhase(FramePhase::BeforeGui);
-  forEachLiveComponent([](Component& c) {
+  forEachLiveComponent(GameObject::kGuiHook, [](Component& c) {
     if (c.hasGui_ && c.started_) c.onGui();
   });
   runPhase(FramePhase::Render);
@@ -114,7 +114,7 @@ void World::step(double unscaledDeltaTime) {
 
   if (quitRequested_ && !quitDispatched_) {
     quitDispatched_ = true;
-    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+    forEachLiveComponent(0, [](Component& c) { c.onApplicationQuit(); });
   }
 }
 
@@ -131,19 +131,19 @@ void World::stepSuspended(double unscaledDeltaTime) {
   runPhase(FramePhase::EndOfFrame);
   if (quitRequested_ && !quitDispatched_) {
     quitDispatched_ = true;
-    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+    forEachLiveComponent(0, [](Component& c) { c.onApplicationQuit(); });
   }
 }
 
 template <class Hook>
-void World::forEachLiveComponent(Hook hook) {
+void World::forEachLiveComponent(std::uint8_t objectHooks, Hook hook) {
   for (Scene* scene : loadedScenes()) {
     // Objects and components created during the loop are appended past the snapshot size and
     // take part from the next frame; destruction is deferred, so indices stay valid.
     const std::size_t objectCount = scene->objects_.size();
     for (std::size_t i = 0; i < objectCount && i < scene->objects_.size(); ++i) {
       GameObject* object = scene->objects_[i].get();
-      if (!object->activeInHierarchy_) continue;
+      if (!object->activeInHierarchy_ || (objectHooks != 0 && (object->hooks_ & objectHooks) == 0)) continue;
       const std::size_t componentCount = object->components_.size();
       for (std::size_t j = 0; j < componentCount && j < object->components_.size(); ++j) {
         Component& c = *object->components_[j];
@@ -373,7 +373,7 @@ void World::dispatchPause() {
   const bool paused = focusPaused_ || suspended_;
   if (pauseDispatched_ == paused) return;
   pauseDispatched_ = paused;
-  forEachLiveComponent([paused](Component& c) {
+  forEachLiveComponent(0, [paused](Component& c) {
     if (c.awoken_) c.onApplicationPause(paused);
   });
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -70,13 +69,14 @@ class World {
       created = std::make_unique<T>();
     }
     T& ref = *created;
-    systems_.push_back({std::type_index(typeid(T)), std::move(created)});
+    systems_.push_back({systemId<T>(), std::move(created)});
     return ref;
   }
   template <class T>
   T* find() const {
-    for (const auto& [type, system] : systems_) {
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    const std::uint32_t wanted = systemId<T>();
+    for (const auto& [id, system] : systems_) {
+      if (id == wanted) return static_cast<T*>(system.get());
     }
     return nullptr;
   }
@@ -140,8 +140,10 @@ class World {
  private:
   void runPhase(FramePhase phase);
   void runPendingStarts();
+  /// `hook` on every enabled component of an active object; with `objectHooks` (bits of
+  /// GameObject::Hook), only on objects with a component that has one of them.
   template <class Hook>
-  void forEachLiveComponent(Hook hook);
+  void forEachLiveComponent(std::uint8_t objectHooks, Hook hook);
   void processDestroys();
   void requestDueDestroys();
   void destroyObjectsNow(const std::vector<GameObject*>& roots);
@@ -173,7 +175,13 @@ class World {
   std::shared_ptr<ClockSource> clock_;
   Resources resources_;
   RoutineScheduler routines_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  // Systems by a number per type: find runs thousands of times a frame, and type_info compares
+  // two different types by their names.
+  template <class T>
+  static std::uint32_t systemId() {
+    return componentClassId<T>();
+  }
+  std::vector<std::pair<std::uint32_t, std::unique_ptr<System>>> systems_;
   SceneManager sceneManager_{*this};
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;

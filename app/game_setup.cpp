@@ -131,8 +131,9 @@ bool prepareWorld(World& world, const Options& options) {
   // The player's controls, read from the save as it now stands, before any replay says otherwise
   // or any input arrives.
   world.get<ControlSettings>();
-  // A headless run (a bot, a test) never starts a browser: addresses are only logged.
-  if (options.headless) {
+  // A headless run (a bot, a test) never starts a browser: addresses are only logged. Nor does
+  // the bot in the window (attract mode): each share it pressed would open a tab on the desktop.
+  if (options.headless || options.autoplay) {
     world.setUrlOpener(std::make_shared<LoggingUrlOpener>());
   } else {
     world.setUrlOpener(std::make_shared<DesktopUrlOpener>());

@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/services/modal_dialog.h"
 #include "engine/services/services.h"
+#include "engine/services/web_address.h"
 #include "engine/ui/text.h"
 #include "game/gameflow/number_format.h"
 #include "game/monetisation/xp_time_nagging.h"
@@ -157,6 +158,16 @@ TEST_F(PrizeTimelines, SharingStoresTheFlagAndTheRewardTogetherOnceAndTheButtonG
   EXPECT_TRUE(shown("SharedNote"));
   EXPECT_EQ(balance(), 500);
   EXPECT_EQ(log.count("Prize paid 500 coins for Share"), 1);
+}
+
+// The bot shares too; in the window a real opener would start the desktop's browser each time.
+TEST_F(PrizeTimelines, TheBotInTheWindowOpensNoBrowserAndAPlayersWindowDoes) {
+  game.headless = false;
+  ASSERT_TRUE(game.run({"--autoplay", "--clock", kStart}, "", 1));
+  EXPECT_NE(dynamic_cast<LoggingUrlOpener*>(game.world().urlOpener()), nullptr);
+  ASSERT_TRUE(game.run({"--clock", kStart}, "", 1));
+  EXPECT_EQ(dynamic_cast<LoggingUrlOpener*>(game.world().urlOpener()), nullptr);
+  EXPECT_NE(dynamic_cast<DesktopUrlOpener*>(game.world().urlOpener()), nullptr);
 }
 
 TEST_F(PrizeTimelines, TheTopTenListsTheRunsOfASoakBestFirst) {

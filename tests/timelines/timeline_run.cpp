@@ -39,7 +39,8 @@ bool TimelineRun::run(const std::vector<std::string>& args, const std::string& t
   // A run is a launch: the world goes, and with it the save's lock; what stays is the save.
   world_.reset();
   resetProcessStatics();
-  std::vector<std::string> words{"halfpipe", "--headless", "--data-dir", data_.string()};
+  std::vector<std::string> words{"halfpipe", "--data-dir", data_.string()};
+  if (headless) words.push_back("--headless");
   if (!timeline.empty()) {
     const std::filesystem::path file = scratch_.path() / ("timeline" + std::to_string(++runs_) + ".txt");
     std::ofstream(file) << "# halfpipe input v1\n" << timeline;

@@ -22,6 +22,9 @@ class TimelineRun {
   void step(int frames);
 
   World& world() { return *world_; }
+  /// False: the world is set up as for the window (without --headless), though still stepped
+  /// here at the fixed frame time and without one.
+  bool headless = true;
   const std::filesystem::path& dataDir() const { return data_; }
 
   /// The stored form of a moment `iso` (as the game stores a prize's time).

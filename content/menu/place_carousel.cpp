@@ -186,7 +186,8 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   });
 
   // The card.
-  GameObject& info = card(scene, "PlaceCard", body, {1, 0.5f}, {1, 0.5f}, {-32, 10}, {440, 490});
+  // Centred, it ends 12 units above the PLAY button on a 16:9 screen.
+  GameObject& info = card(scene, "PlaceCard", body, {1, 0.5f}, {1, 0.5f}, {-32, 0}, {440, 480});
   Transform& c = info.transform();
   GameObject& badge = box(scene, "PlaceNameBadge", c, {0.5f, 0}, {0.5f, 0}, {0, 16}, {408, 64});
   paint(badge, palette::kCardEdge, 1, 14).raycastTarget = false;

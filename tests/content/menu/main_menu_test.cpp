@@ -133,6 +133,20 @@ TEST_F(MainMenu, TheHomeScreenFitsTheWindowAtCommonSizes) {
   Screen::setSize(1280, 720);
 }
 
+TEST_F(MainMenu, ThePlaceCardEndsAboveThePlayButton) {
+  openMenu(0);
+  ASSERT_TRUE(click("MenuStartButton"));
+  ASSERT_TRUE(click("ChoosePlayerOK"));
+  ASSERT_TRUE(click("ChooseItemOK"));
+  for (int height : {720, 600, 1080}) {
+    Screen::setSize(height * 16 / 9, height);
+    const Rect card = computeUiLayout(*world->findObject("PlaceCard")).rect;
+    const Rect play = computeUiLayout(*world->findObject("ChooseLevelOK")).rect;
+    EXPECT_LT(card.yMax(), play.yMin()) << "at a height of " << height;
+  }
+  Screen::setSize(1280, 720);
+}
+
 TEST_F(MainMenu, TheFirstTrickIsAFewGoodRunsAway) {
   const std::int32_t cheapest = content::economy::tricks().front().cost;
   EXPECT_GT(cheapest, 50) << "more than one run";

@@ -27,11 +27,12 @@ void setText(Text* text, const std::string& value) {
 
 /// The card's pieces grow, and move apart, with the player's text size, so larger text still
 /// fits them.
-GameObject& growing(GameObject& object, Vec2 position, Vec2 size) {
+GameObject& growing(GameObject& object, Vec2 position, Vec2 size, float maxScale) {
   auto& scaled = object.addComponent<ScaleWithText>();
   scaled.baseSize = size;
   scaled.basePosition = position;
   scaled.scalePositionX = scaled.scalePositionY = true;
+  scaled.maxScale = maxScale;
   return object;
 }
 
@@ -73,10 +74,17 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
                           const std::vector<unsigned>& colours) {
   if (boosts.boosts.empty()) return nullptr;
   const float height = float(boosts.boosts.size()) * (kCardHeight + kGap) - kGap;
-  // The right edge's middle, clear of the pause button above and the right thumb's buttons below.
-  GameObject& bar =
-      box(scene, "BoostBar", root, {1, 0.5f}, {1, 0.5f}, {-20, touch ? -150.0f : -40.0f}, {kCardWidth, height});
-  bar.addComponent<ScaleWithText>().baseSize = {kCardWidth, height};
+  // At the right edge, clear of the pause button above and the right thumb's buttons below: by
+  // its middle on the desktop, and on touch by its top just under the pause button, so the bar
+  // grows with larger text towards the thumb's buttons, which sit low, and not over the pause.
+  const Vec2 anchor = touch ? Vec2{1, 0} : Vec2{1, 0.5f};
+  GameObject& bar = box(scene, "BoostBar", root, anchor, anchor, {-20, touch ? 88.0f : -40.0f}, {kCardWidth, height});
+  // On touch the bar has the room between the pause button and the trick buttons only: its cards
+  // grow less than the text (which still fits them up to 150 %).
+  const float maxScale = touch ? 1.2f : 2.0f;
+  auto& barScale = bar.addComponent<ScaleWithText>();
+  barScale.baseSize = {kCardWidth, height};
+  barScale.maxScale = maxScale;
   Ref<GearBoosts> owner = &boosts;
   for (std::size_t i = 0; i < boosts.boosts.size(); ++i) {
     const GearBoost& boost = boosts.boosts[i];
@@ -86,7 +94,7 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
                           colors::kPanel, [owner, i] {
                             if (GearBoosts* b = owner.get()) b->Use(i);
                           });
-    growing(card.gameObject(), cardAt, {kCardWidth, kCardHeight});
+    growing(card.gameObject(), cardAt, {kCardWidth, kCardHeight}, maxScale);
     // Over a ride its action (1, 2, 3 unless rebound) and a tap use it; the focus must not take the
     // pad's buttons.
     card.navigable = false;
@@ -98,8 +106,8 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
     view.button = &card;
     view.background = card.gameObject().getComponent<Image>();
     const Vec2 keySize{touch ? 0.0f : 44.0f, 44};
-    GameObject& keySpot =
-        growing(box(scene, name + "Key", card.transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, keySize), {10, 0}, keySize);
+    GameObject& keySpot = growing(box(scene, name + "Key", card.transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, keySize),
+                                  {10, 0}, keySize, maxScale);
     const float textLeft = touch ? 14 : 64;
     if (!touch && boost.action) {
       paint(keySpot, 0xffffff, 0.18f, 8).raycastTarget = false;
@@ -109,7 +117,8 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
       bindHint(key, [action = *boost.action] { return actionHint(action); });
     }
     const auto piece = [&](const std::string& part, Vec2 anchor, Vec2 position, Vec2 size) -> GameObject& {
-      return growing(box(scene, name + part, card.transform(), anchor, anchor, position, size), position, size);
+      return growing(box(scene, name + part, card.transform(), anchor, anchor, position, size), position, size,
+                     maxScale);
     };
     view.title = &label(piece("Title", {0, 0}, {textLeft, 8}, {170, 30}), boost.displayName, 19,
                         TextAlignment::MiddleLeft, colors::kText, true);

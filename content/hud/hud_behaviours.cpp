@@ -32,7 +32,7 @@ void VerticalStack::lateUpdate() {
 void ScaleWithText::lateUpdate() {
   auto* rect = gameObject().getComponent<RectTransform>();
   if (!rect) return;
-  const float k = textScale();
+  const float k = std::min(textScale(), maxScale);
   rect->sizeDelta = {scaleWidth ? baseSize.x * k : baseSize.x, baseSize.y * k};
   if (scalePositionX) rect->anchoredPosition.x = basePosition.x * k;
   if (scalePositionY) rect->anchoredPosition.y = basePosition.y * k;

@@ -36,6 +36,8 @@ class ScaleWithText : public Component {
   bool scaleWidth = true;
   bool scalePositionX = false;
   bool scalePositionY = false;
+  /// The most the box grows, where the room around it is fixed; the text inside still grows.
+  float maxScale = 2.0f;
   void lateUpdate() override;
 };
 

@@ -8,13 +8,18 @@
 #include "engine/input/input.h"
 #include "engine/input/replay_player.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_kit.h"
+#include "game/controls/control_settings.h"
 #include "game/frontend/xp_player_manager.h"
 #include "game/gameflow/xp_game_manager.h"
 #include "game/gameflow/xp_ui_man.h"
+#include "game/persistence/preference_keys.h"
 #include "game/persistence/xp_settings.h"
+#include "game/ride/trick.h"
 #include "tests/content/scenes/scenes_fixture.h"
 
 namespace hp::test {
@@ -118,6 +123,45 @@ TEST_F(GameFlow, ThePauseButtonAndEscapePauseAndThePanelListsTheKeys) {
   frame();
   EXPECT_TRUE(game.isPaused) << "held for three frames, it toggles once";
   EXPECT_TRUE(shown("PauseKey_MainMenu"));
+}
+
+TEST_F(GameFlow, AtTheLargestTextTheBoostCardsFitTheirWordsAndCoverNoOtherButton) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "desktop");
+    world = std::make_unique<World>(1);
+    resetProcessStatics();
+    for (const TrickRow& trick : trickTable()) {
+      if (!trick.unlockKey.empty()) Prefs::setInt(prefkeys::menuKitKey(trick.unlockKey), 1);
+    }
+    world->get<ControlSettings>().setTextSize(ControlSettings::kMaxTextSize);
+    enterGame(touch);
+    frames(2);
+    GameObject* bar = object("BoostBar");
+    ASSERT_NE(bar, nullptr);
+    const Rect barRect = computeUiLayout(*bar).rect;
+    for (const char* card : {"Boost_RocketWax", "Boost_CrowdHorn", "Boost_GoldGrip"}) {
+      SCOPED_TRACE(card);
+      ASSERT_NE(object(card), nullptr);
+      const Rect cardRect = computeUiLayout(*object(card)).rect;
+      for (const char* part : {"Title", "Uses"}) {
+        GameObject* piece = object(std::string(card) + part);
+        ASSERT_NE(piece, nullptr);
+        const Rect rect = computeUiLayout(*piece).rect;
+        const Vec2 words = piece->getComponent<Text>()->preferredSize();
+        EXPECT_LE(words.x, rect.width + 0.5f) << part << " runs out of its box";
+        EXPECT_LE(words.y, rect.height + 0.5f) << part << " wraps";
+        EXPECT_LE(rect.yMax(), cardRect.yMax()) << part << " hangs out of the card";
+      }
+    }
+    for (Button* other : world->findObjectsOfType<Button>()) {
+      GameObject& o = other->gameObject();
+      if (!o.activeInHierarchy() || o.transform().isChildOf(bar->transform())) continue;
+      const Rect r = computeUiLayout(o).rect;
+      const bool overlaps = r.xMin() < barRect.xMax() && barRect.xMin() < r.xMax() && r.yMin() < barRect.yMax() &&
+                            barRect.yMin() < r.yMax();
+      EXPECT_FALSE(overlaps) << "the boost bar covers " << o.name();
+    }
+  }
 }
 
 TEST_F(GameFlow, EscapeTogglesThePauseOnEveryBuild) {

@@ -132,10 +132,11 @@ void buildHome(Scene& scene, MainMenuParts& parts, Transform& root) {
   worldMenu.mainMenu = &home;
   Transform& h = home.transform();
   // The title pops each time home comes back into view.
-  GameObject& title = box(scene, "Title", h, {0, 0}, {0, 0}, {70, 80}, {720, 120});
+  // Its box ends short of the home column at 4:3, so a larger text size stops there too.
+  GameObject& title = box(scene, "Title", h, {0, 0}, {0, 0}, {70, 80}, {620, 120});
   animatedLabel(title, "HALFPIPE", 108, TextAlignment::MiddleLeft, colors::kAccent, true);
   title.addComponent<PlayTextAnimOnEnable>();
-  label(box(scene, "Subtitle", h, {0, 0}, {0, 0}, {76, 190}, {720, 40}), "SCOOTER TRICKS", 30,
+  label(box(scene, "Subtitle", h, {0, 0}, {0, 0}, {76, 190}, {620, 40}), "SCOOTER TRICKS", 30,
         TextAlignment::MiddleLeft, colors::kText, true);
   worldButton(scene, worldMenu, "MenuStartButton", h, {0, 0}, {0, 0}, {70, 280}, {340, 96}, "PLAY", palette::kNext)
       .focusFirst = true;

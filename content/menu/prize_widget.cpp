@@ -57,11 +57,12 @@ void buildPopup(Scene& scene, MainMenuParts& parts, XPPanelPrize& panel) {
 
 XPPanelPrize& addPrizeWidget(MainMenuParts& parts) {
   Scene& scene = *parts.scene;
-  // One row, so the column keeps room for the widgets below it.
+  // One row, so the column keeps room for the widgets below it; the title's box ends where the
+  // countdown's begins, so a larger text size shrinks it back rather than under the countdown.
   GameObject& widget = addHomeWidget(parts, "PrizeCard", 64);
   paint(widget, palette::kCard, 0.88f, 16).raycastTarget = false;
   ConstructionScope scope(scene.world());
-  label(box(scene, "PrizeTitle", widget.transform(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {200, 44}), "FREE PRIZE IN", 20,
+  label(box(scene, "PrizeTitle", widget.transform(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {170, 44}), "FREE PRIZE IN", 20,
         TextAlignment::MiddleLeft, colors::kText, true);
   auto& panel = widget.addComponent<XPPanelPrize>();
   panel.prizes = economy::freePrizes();

@@ -27,6 +27,39 @@ float Text::displayFontSize() const {
   return fontSize * std::clamp(settings->textScale, 0.5f, 2.0f);
 }
 
+bool Text::fitsAt(float pixelSize, Vec2 boxPixels) const {
+  const FontMetrics& metrics = gameObject().world().get<FontMetrics>();
+  const auto lines = metrics.breakLines(text_, pixelSize, bold, wrap, boxPixels.x);
+  for (const auto& line : lines) {
+    if (metrics.lineWidth(line, pixelSize, bold) > boxPixels.x + 0.5f) return false;
+  }
+  // One line may stand a little taller than its box, as authored labels do; more must fit.
+  return lines.size() <= 1 || float(lines.size()) * pixelSize * lineSpacing <= boxPixels.y + 0.5f;
+}
+
+float Text::drawnPixelSize(float pixelsPerUnit, Vec2 boxPixels) const {
+  const float authored = fontSize * pixelsPerUnit;
+  const float displayed = displayFontSize() * pixelsPerUnit;
+  if (displayed <= authored) return displayed;
+  FittedSize& f = fitted_;
+  if (f.text == text_ && f.pixelsPerUnit == pixelsPerUnit && f.displayed == displayed && f.width == boxPixels.x &&
+      f.height == boxPixels.y) {
+    return f.pixelSize;
+  }
+  float size = displayed;
+  if (!fitsAt(displayed, boxPixels)) {
+    // Seven halvings find the size to within 1 % of the span, more than the eye tells apart.
+    float low = authored, high = displayed;
+    for (int i = 0; i < 7; ++i) {
+      const float middle = 0.5f * (low + high);
+      (fitsAt(middle, boxPixels) ? low : high) = middle;
+    }
+    size = low;
+  }
+  f = {text_, pixelsPerUnit, displayed, boxPixels.x, boxPixels.y, size};
+  return size;
+}
+
 Vec2 Text::preferredSize() const {
   const FontMetrics& metrics = gameObject().world().get<FontMetrics>();
   const float size = displayFontSize();

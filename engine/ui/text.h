@@ -45,6 +45,11 @@ class Text : public Graphic {
   /// The size drawn, in canvas units: fontSize times the player's text size setting, unless the
   /// text's canvas keeps its texts as authored.
   float displayFontSize() const;
+  /// The pixel size to draw at inside a box of `boxPixels`, `pixelsPerUnit` pixels a canvas unit:
+  /// the displayed size where the text fits the box there, else the largest size between the
+  /// authored one and it at which it does. A larger text size thus fills the room a box has and
+  /// never pushes a text out over its neighbours; below the authored size nothing shrinks.
+  float drawnPixelSize(float pixelsPerUnit, Vec2 boxPixels) const;
 
   /// The lines as drawn at `pixelFontSize` inside `widthPixels` (measured with the world's
   /// font metrics).
@@ -54,7 +59,15 @@ class Text : public Graphic {
   Vec2 preferredSize() const;
 
  private:
+  bool fitsAt(float pixelSize, Vec2 boxPixels) const;
+
   std::string text_;
+  // The last answer of drawnPixelSize and what it was worked out from: texts rarely change.
+  struct FittedSize {
+    std::string text;
+    float pixelsPerUnit = 0, displayed = 0, width = -1, height = -1, pixelSize = 0;
+  };
+  mutable FittedSize fitted_;
 };
 
 }  // namespace hp

@@ -152,7 +152,7 @@ void Renderer::drawUi(World& world) {
       }
     } else if (const Text* text = item.text()) {
       TextBlockStyle style;
-      style.pixelSize = text->displayFontSize() * item.pixelsPerUnit.y;
+      style.pixelSize = text->drawnPixelSize(item.pixelsPerUnit.y, item.rect.size());
       style.lineSpacing = text->lineSpacing;
       style.alignment = text->alignment;
       style.bold = text->bold;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/comfort.h"
 #include "engine/ui/animated_text.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/typewriter_text.h"
@@ -36,6 +37,44 @@ TEST_F(TextTest, LinesBreakBetweenWordsToFitTheWidth) {
                        "b"),
             3u);  // a broken byte counts as one
   EXPECT_EQ(utf8Prefix("ünï", 2), "ün");
+}
+
+// A larger text size fills what room a box has and never runs a text out of it.
+TEST_F(TextTest, ALargerTextSizeGrowsATextOnlyAsFarAsItsBoxHolds) {
+  // One pixel per code point at size 1: a text of n code points is n * size wide.
+  world->get<FontMetrics>().setMeasure(
+      [](std::string_view s, float size, bool) { return float(utf8Length(s)) * size; });
+  world->get<ComfortSettings>().textScale = 1.5f;
+  Text& text = box("Label", {0, 0}, {10, 10}).addComponent<Text>();
+  text.fontSize = 10;
+  text.lineSpacing = 1.0f;
+  struct Case {
+    const char* what;
+    const char* shown;
+    bool wrap;
+    Vec2 box;
+    float expected;
+  };
+  const Case cases[] = {
+      {"room enough: the whole text size", "abcd", true, {100, 20}, 15},
+      {"one line that would run past the box", "abcdefgh", false, {100, 20}, 12.5f},
+      {"a second line the box has no room for", "abcd efgh", true, {100, 15}, 11.11f},
+      {"no room even as authored: as authored", "abcdefghijklmno", false, {100, 20}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    text.setText(c.shown);
+    text.wrap = c.wrap;
+    EXPECT_NEAR(text.drawnPixelSize(1, c.box), c.expected, 0.05f);
+    EXPECT_NEAR(text.drawnPixelSize(2, c.box * 2.0f), 2 * c.expected, 0.1f) << "the same on a larger screen";
+  }
+  text.setText("abcd efgh");
+  text.wrap = true;
+  EXPECT_NEAR(text.drawnPixelSize(1, {100, 15}), 11.11f, 0.05f);
+  EXPECT_NEAR(text.drawnPixelSize(1, {100, 40}), 15, 0.05f) << "a box made taller takes the size back";
+
+  world->get<ComfortSettings>().textScale = 1.0f;
+  EXPECT_FLOAT_EQ(text.drawnPixelSize(1, {1, 1}), 10) << "as authored, a text is drawn as authored";
 }
 
 TEST_F(TextTest, AnimatedTextRestartsFromItsFirstStep) {

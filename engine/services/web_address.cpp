@@ -175,7 +175,7 @@ bool LoggingUrlOpener::open(const std::string& url) {
     Debug::warning("openURL: refused to open \"" + url + "\": " + *problem);
     return false;
   }
-  Debug::log("openURL (not opened in a headless run): " + url);
+  Debug::log("openURL (not opened: this run starts no browser): " + url);
   opened_.push_back(url);
   return true;
 }

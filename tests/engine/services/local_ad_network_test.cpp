@@ -285,7 +285,7 @@ TEST(LoggingUrlOpenerTest, LogsGoodAddressesAndRefusesBadOnes) {
   EXPECT_TRUE(opener.open("https://example.org/privacy"));
   EXPECT_FALSE(opener.open("https://example.org/$(reboot)"));
   EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.org/privacy"}));
-  EXPECT_EQ(log.count("not opened in a headless run"), 1);
+  EXPECT_EQ(log.count("not opened: this run starts no browser"), 1);
 }
 
 }  // namespace

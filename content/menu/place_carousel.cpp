@@ -207,7 +207,7 @@ PlaceCarousel buildPlaceCarousel(Scene& scene, MainMenuParts& parts, Transform& 
   Ref<Text>* medalFields[3] = {&stats.firstPrize, &stats.secondPrize, &stats.thirdPrize};
   for (int i = 0; i < 3; ++i) {
     Text& medal = label(
-        box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 246 + 30.0f * float(i)}, {400, 32}),
+        box(scene, "PlaceMedal" + std::to_string(i), c, {0.5f, 0}, {0.5f, 0}, {0, 247 + 30.0f * float(i)}, {400, 30}),
         "", 22, TextAlignment::MiddleLeft, colors::kMuted, true);
     *medalFields[i] = &medal;
     extra.medals[i] = &medal;

@@ -1,1 +1,1 @@
-set(HP_TEST_DEPS content_scenes)
+set(HP_TEST_DEPS content_scenes platform_text)

@@ -120,10 +120,16 @@ GameObject* buildBoostBar(Scene& scene, Transform& root, GearBoosts& boosts, boo
       return growing(box(scene, name + part, card.transform(), anchor, anchor, position, size), position, size,
                      maxScale);
     };
-    view.title = &label(piece("Title", {0, 0}, {textLeft, 8}, {170, 30}), boost.displayName, 19,
+    // Title and uses share the line without sharing room, so larger text grows each into its
+    // own part; one line each, as wide as its words where those are wider.
+    constexpr float kUsesWidth = 34;
+    const float titleWidth = kCardWidth - textLeft - 12 - kUsesWidth - 4;
+    view.title = &label(piece("Title", {0, 0}, {textLeft, 8}, {titleWidth, 30}), boost.displayName, 19,
                         TextAlignment::MiddleLeft, colors::kText, true);
-    view.uses =
-        &label(piece("Uses", {1, 0}, {-12, 8}, {64, 30}), "", 19, TextAlignment::MiddleRight, colors::kText, true);
+    view.title->wrap = false;
+    view.uses = &label(piece("Uses", {1, 0}, {-12, 8}, {kUsesWidth, 30}), "", 19, TextAlignment::MiddleRight,
+                       colors::kText, true);
+    view.uses->wrap = false;
     GameObject& track = piece("Track", {0, 1}, {textLeft, -14}, {kCardWidth - textLeft - 14, 12});
     paint(track, 0xffffff, 0.15f, 6).raycastTarget = false;
     GameObject& gaugeObject = fill(scene, name + "Gauge", track.transform());

@@ -36,6 +36,7 @@ void ScaleWithText::lateUpdate() {
   rect->sizeDelta = {scaleWidth ? baseSize.x * k : baseSize.x, baseSize.y * k};
   if (scalePositionX) rect->anchoredPosition.x = basePosition.x * k;
   if (scalePositionY) rect->anchoredPosition.y = basePosition.y * k;
+  if (scalePositionX && keepRightEdge > 0) rect->sizeDelta.x = std::max(0.0f, keepRightEdge - basePosition.x * k);
 }
 
 void PausePanel::update() {

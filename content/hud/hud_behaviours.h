@@ -38,6 +38,9 @@ class ScaleWithText : public Component {
   bool scalePositionY = false;
   /// The most the box grows, where the room around it is fixed; the text inside still grows.
   float maxScale = 2.0f;
+  /// When set (with `scalePositionX`), the box keeps this right edge as its left edge moves
+  /// along: words beside a growing chip take what is left of a row that does not grow.
+  float keepRightEdge = 0.0f;
   void lateUpdate() override;
 };
 

@@ -76,6 +76,7 @@ GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec
     if (look.growsInPlace) row.getComponent<ScaleWithText>()->scalePositionY = true;
     grow(chip, look.chip, {0, 0}, true, false);
     grow(trick, {look.size.x - textX, look.chip.y}, {textX, 0}, look.growsInPlace, true);
+    if (!look.growsInPlace) trick.getComponent<ScaleWithText>()->keepRightEdge = look.size.x;
   }
   return row;
 }

@@ -11,6 +11,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/frontend/menu_script.h"
 #include "game/menukit/aaa_menu.h"
 #include "game/monetisation/rewarded_ads.h"
@@ -54,6 +56,12 @@ void addRunOverVideoOffer(Scene& scene, GameObject& winMenu) {
   // Says what the coins are for; made after the caption, which is the first text of the button.
   label(box(scene, "RunOverVideoNote", pressable.transform(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {150, 40}),
         "WATCH A VIDEO", 16, TextAlignment::MiddleLeft, 0xe8dcff, true);
+  // The caption keeps to the middle, clear of the note on either side, so larger text grows each
+  // into its own room; one line, as wide as its words where those are wider.
+  if (GameObject* caption = scene.find(std::string(kRunOverVideoButton) + "Label", true)) {
+    if (auto* rect = caption->getComponent<RectTransform>()) rect->sizeDelta.x = -2 * (20 + 150 + 5);
+    if (auto* text = caption->getComponent<Text>()) text->wrap = false;
+  }
   // One video per run: the offer goes once watched (or skipped).
   offer.parent = &pressable.gameObject();
 }

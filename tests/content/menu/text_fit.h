@@ -4,6 +4,7 @@
 // the screen. The faults come back as readable lines, so a test can print them all at once.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
+#include "game/controls/control_settings.h"
 #include "platform/text/font_face.h"
 
 namespace hp::test {
@@ -100,6 +102,23 @@ inline std::vector<std::string> textFitFaults(World& world, const platform::Font
     texts.push_back({name, ink});
   }
   return faults;
+}
+
+/// The faults of the screen at the largest text size that it does not have at the smallest (a
+/// few long labels wrap past their rows as authored; larger text must make nothing worse), as
+/// lines to print, empty when there are none. `settle` runs frames after each change of size.
+inline std::string faultsOnlyAtLargestText(World& world, const std::function<void()>& settle) {
+  ControlSettings& controls = world.get<ControlSettings>();
+  controls.setTextSize(ControlSettings::kMinTextSize);
+  settle();
+  const auto authored = textFitFaults(world);
+  controls.setTextSize(ControlSettings::kMaxTextSize);
+  settle();
+  std::string out;
+  for (const std::string& fault : textFitFaults(world)) {
+    if (std::find(authored.begin(), authored.end(), fault) == authored.end()) out += "\n  " + fault;
+  }
+  return out;
 }
 
 }  // namespace hp::test

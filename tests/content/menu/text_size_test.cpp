@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/core/screen.h"
 #include "game/controls/control_settings.h"
 #include "tests/content/menu/menu_fixture.h"
@@ -14,23 +12,6 @@ namespace {
 class MenuAtLargeText : public MenuSceneTest {
  protected:
   void TearDown() override { Screen::setSize(1280, 720); }
-
-  /// The faults of the screen at the largest text that it does not have at the smallest (a few
-  /// long labels wrap past their rows as authored; larger text must make nothing worse).
-  bool fitsAsWellAtLargestText() {
-    ControlSettings& controls = world->get<ControlSettings>();
-    controls.setTextSize(ControlSettings::kMinTextSize);
-    frames(2);
-    const auto authored = textFitFaults(*world);
-    controls.setTextSize(ControlSettings::kMaxTextSize);
-    frames(2);
-    failure.clear();
-    for (const std::string& fault : textFitFaults(*world)) {
-      if (std::find(authored.begin(), authored.end(), fault) == authored.end()) failure += "\n  " + fault;
-    }
-    return failure.empty();
-  }
-  std::string failure;
 };
 
 struct Size {
@@ -64,6 +45,7 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
       {"social", {"SocialMediaButton"}},
       {"share popup", {"SocialMediaButton", "ShareButton"}},
       {"high scores", {"HighScoreButton"}},
+      {"video ad", {"FreeCoinsButton"}},
   };
   for (const Screen_& screen : screens) {
     SCOPED_TRACE(screen.name);
@@ -78,7 +60,8 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
       Screen::setSize(size.width, size.height);
       frames(3);
-      EXPECT_TRUE(fitsAsWellAtLargestText()) << failure;
+      const std::string faults = faultsOnlyAtLargestText(*world, [this] { frames(2); });
+      EXPECT_TRUE(faults.empty()) << faults;
     }
     Screen::setSize(1280, 720);
   }

@@ -1,1 +1,1 @@
-set(HP_TEST_DEPS content_autoplay)
+set(HP_TEST_DEPS content_autoplay platform_text)

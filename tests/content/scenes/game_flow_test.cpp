@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@
 #include "game/persistence/preference_keys.h"
 #include "game/persistence/xp_settings.h"
 #include "game/ride/trick.h"
+#include "tests/content/menu/text_fit.h"
 #include "tests/content/scenes/scenes_fixture.h"
 
 namespace hp::test {
@@ -160,6 +162,46 @@ TEST_F(GameFlow, AtTheLargestTextTheBoostCardsFitTheirWordsAndCoverNoOtherButton
       const bool overlaps = r.xMin() < barRect.xMax() && barRect.xMin() < r.xMax() && r.yMin() < barRect.yMax() &&
                             barRect.yMin() < r.yMax();
       EXPECT_FALSE(overlaps) << "the boost bar covers " << o.name();
+    }
+  }
+}
+
+// The run's screens read at the largest text size as well as at the smallest, on the desktop and
+// on touch, in a wide window and a 4:3 one: each label fits its box, none is drawn over another
+// and none runs off screen.
+TEST_F(GameFlow, TheRunsScreensReadCleanlyAtTheLargestText) {
+  struct Moment {
+    const char* name;
+    void (*reach)(XPGameManager& game);
+    int settle;  // frames until it shows
+  };
+  const Moment moments[] = {
+      {"riding", [](XPGameManager&) {}, 2},
+      {"paused", [](XPGameManager& game) { game.TogglePause(); }, 2},
+      {"run over", [](XPGameManager& game) { game.EndGame(); }, 3 * 60 + 1},
+  };
+  for (bool touch : {false, true}) {
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(std::string(touch ? "touch, " : "desktop, ") + moment.name);
+      world = std::make_unique<World>(1);
+      resetProcessStatics();
+      const auto fonts = installGameFont(*world);
+      if (!fonts) GTEST_SKIP() << "the game's font is not installed";
+      for (const TrickRow& trick : trickTable()) {
+        if (!trick.unlockKey.empty()) Prefs::setInt(prefkeys::menuKitKey(trick.unlockKey), 1);
+      }
+      Prefs::setInt("AAA_Tutorial", 0);
+      world->get<ControlSettings>().setTextSize(ControlSettings::kMaxTextSize);
+      XPGameManager& game = enterGame(touch);
+      moment.reach(game);
+      frames(moment.settle);
+      for (auto [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::setSize(width, height);
+        const std::string faults = faultsOnlyAtLargestText(*world, [this] { frames(2); });
+        EXPECT_TRUE(faults.empty()) << faults;
+      }
+      Screen::setSize(1280, 720);
     }
   }
 }

@@ -27,14 +27,17 @@ float Text::displayFontSize() const {
   return fontSize * std::clamp(settings->textScale, 0.5f, 2.0f);
 }
 
-bool Text::fitsAt(float pixelSize, Vec2 boxPixels) const {
+bool Text::fitsAt(float pixelSize, Vec2 boxPixels, float authoredPixelSize) const {
   const FontMetrics& metrics = gameObject().world().get<FontMetrics>();
   const auto lines = metrics.breakLines(text_, pixelSize, bold, wrap, boxPixels.x);
   for (const auto& line : lines) {
     if (metrics.lineWidth(line, pixelSize, bold) > boxPixels.x + 0.5f) return false;
   }
-  // One line may stand a little taller than its box, as authored labels do; more must fit.
-  return lines.size() <= 1 || float(lines.size()) * pixelSize * lineSpacing <= boxPixels.y + 0.5f;
+  // One line may stand a little taller than its box as authored labels do, but grows no taller
+  // than its box or that: rows of single lines sit close, and would run into each other.
+  const float height = float(lines.size()) * pixelSize * lineSpacing;
+  const float room = boxPixels.y + 0.5f;
+  return height <= (lines.size() <= 1 ? std::max(room, authoredPixelSize * lineSpacing) : room);
 }
 
 float Text::drawnPixelSize(float pixelsPerUnit, Vec2 boxPixels) const {
@@ -47,12 +50,12 @@ float Text::drawnPixelSize(float pixelsPerUnit, Vec2 boxPixels) const {
     return f.pixelSize;
   }
   float size = displayed;
-  if (!fitsAt(displayed, boxPixels)) {
+  if (!fitsAt(displayed, boxPixels, authored)) {
     // Seven halvings find the size to within 1 % of the span, more than the eye tells apart.
     float low = authored, high = displayed;
     for (int i = 0; i < 7; ++i) {
       const float middle = 0.5f * (low + high);
-      (fitsAt(middle, boxPixels) ? low : high) = middle;
+      (fitsAt(middle, boxPixels, authored) ? low : high) = middle;
     }
     size = low;
   }

@@ -59,7 +59,7 @@ class Text : public Graphic {
   Vec2 preferredSize() const;
 
  private:
-  bool fitsAt(float pixelSize, Vec2 boxPixels) const;
+  bool fitsAt(float pixelSize, Vec2 boxPixels, float authoredPixelSize) const;
 
   std::string text_;
   // The last answer of drawnPixelSize and what it was worked out from: texts rarely change.

@@ -107,15 +107,16 @@ inline std::vector<std::string> textFitFaults(World& world, const platform::Font
 /// The faults of the screen at the largest text size that it does not have at the smallest (a
 /// few long labels wrap past their rows as authored; larger text must make nothing worse), as
 /// lines to print, empty when there are none. `settle` runs frames after each change of size.
-inline std::string faultsOnlyAtLargestText(World& world, const std::function<void()>& settle) {
+inline std::string faultsOnlyAtLargestText(World& world, const platform::FontLibrary& fonts,
+                                           const std::function<void()>& settle) {
   ControlSettings& controls = world.get<ControlSettings>();
   controls.setTextSize(ControlSettings::kMinTextSize);
   settle();
-  const auto authored = textFitFaults(world);
+  const auto authored = textFitFaults(world, fonts);
   controls.setTextSize(ControlSettings::kMaxTextSize);
   settle();
   std::string out;
-  for (const std::string& fault : textFitFaults(world)) {
+  for (const std::string& fault : textFitFaults(world, fonts)) {
     if (std::find(authored.begin(), authored.end(), fault) == authored.end()) out += "\n  " + fault;
   }
   return out;

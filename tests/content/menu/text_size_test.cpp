@@ -60,7 +60,7 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
       Screen::setSize(size.width, size.height);
       frames(3);
-      const std::string faults = faultsOnlyAtLargestText(*world, [this] { frames(2); });
+      const std::string faults = faultsOnlyAtLargestText(*world, *fonts, [this] { frames(2); });
       EXPECT_TRUE(faults.empty()) << faults;
     }
     Screen::setSize(1280, 720);

@@ -198,7 +198,7 @@ TEST_F(GameFlow, TheRunsScreensReadCleanlyAtTheLargestText) {
       for (auto [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::setSize(width, height);
-        const std::string faults = faultsOnlyAtLargestText(*world, [this] { frames(2); });
+        const std::string faults = faultsOnlyAtLargestText(*world, *fonts, [this] { frames(2); });
         EXPECT_TRUE(faults.empty()) << faults;
       }
       Screen::setSize(1280, 720);

@@ -68,6 +68,12 @@ TEST_F(TextTest, ALargerTextSizeGrowsATextOnlyAsFarAsItsBoxHolds) {
     EXPECT_NEAR(text.drawnPixelSize(1, c.box), c.expected, 0.05f);
     EXPECT_NEAR(text.drawnPixelSize(2, c.box * 2.0f), 2 * c.expected, 0.1f) << "the same on a larger screen";
   }
+  // Rows of single lines sit close: one line grows as tall as its box (within half a pixel), or
+  // stays as tall as it stood as authored.
+  text.setText("abcd");
+  text.wrap = false;
+  EXPECT_NEAR(text.drawnPixelSize(1, {100, 12}), 12, 0.55f);
+  EXPECT_NEAR(text.drawnPixelSize(1, {100, 8}), 10, 0.05f);
   text.setText("abcd efgh");
   text.wrap = true;
   EXPECT_NEAR(text.drawnPixelSize(1, {100, 15}), 11.11f, 0.05f);

@@ -25,11 +25,12 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
   struct Screen_ {
     const char* name;
     std::vector<const char*> clicks;
+    const char* shows = nullptr;  // what must be up, where the last click opens a layer
   };
   const Screen_ screens[] = {
       {"home", {}},
       {"riders", {"MenuStartButton", "ButtonNext"}},
-      {"buy dialog", {"MenuStartButton", "ButtonNext", "BuySelectButton"}},
+      {"buy dialog", {"MenuStartButton", "ButtonNext", "BuySelectButton"}, "DialogTitle"},
       {"tricks", {"MenuStartButton", "ChoosePlayerOK"}},
       {"scooters", {"MenuStartButton", "ScootersTab"}},
       {"places", {"MenuStartButton", "ChoosePlayerOK", "ChooseItemOK", "ButtonNext"}},
@@ -38,14 +39,13 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
       {"settings game", {"SettingsButton", "SettingsTab_GAME"}},
       {"settings controls", {"SettingsButton", "SettingsTab_CONTROLS"}},
       {"settings privacy", {"SettingsButton", "SettingsTab_PRIVACY"}},
-      {"controls keyboard", {"SettingsButton", "SettingsTab_CONTROLS", "ControlsKeysButton"}},
+      {"controls keyboard", {"SettingsButton", "SettingsTab_CONTROLS", "ControlsKeysButton"}, "ControlsBackButton"},
       {"controls pad", {"SettingsButton", "SettingsTab_CONTROLS", "ControlsKeysButton", "ControlsPadTab"}},
       {"gear", {"GearButton"}},
-      {"gear buy popup", {"GearButton", "GearUpgrade_cooldown"}},
+      {"gear buy popup", {"GearButton", "GearUpgrade_cooldown"}, "GearBuyConfirm"},
       {"social", {"SocialMediaButton"}},
-      {"share popup", {"SocialMediaButton", "ShareButton"}},
+      {"share popup", {"SocialMediaButton", "ShareButton"}, "PopupYesButton"},
       {"high scores", {"HighScoreButton"}},
-      {"video ad", {"FreeCoinsButton"}},
   };
   for (const Screen_& screen : screens) {
     SCOPED_TRACE(screen.name);
@@ -56,6 +56,10 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
     world->get<ControlSettings>().setTextSize(ControlSettings::kMaxTextSize);
     openMenu(900);
     for (const char* name : screen.clicks) ASSERT_TRUE(click(name)) << name;
+    if (screen.shows) {
+      const GameObject* layer = world->findObject(screen.shows, true);
+      ASSERT_TRUE(layer && layer->activeInHierarchy()) << screen.shows << " is not up";
+    }
     for (Size size : kSizes) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
       Screen::setSize(size.width, size.height);

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "game/controls/control_settings.h"
+#include "game/monetisation/xp_time_nagging.h"
 #include "tests/content/menu/menu_fixture.h"
 #include "tests/content/menu/text_fit.h"
 
@@ -26,6 +27,7 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
     const char* name;
     std::vector<const char*> clicks;
     const char* shows = nullptr;  // what must be up, where the last click opens a layer
+    bool prizeDue = false;
   };
   const Screen_ screens[] = {
       {"home", {}},
@@ -46,6 +48,7 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
       {"social", {"SocialMediaButton"}},
       {"share popup", {"SocialMediaButton", "ShareButton"}, "PopupYesButton"},
       {"high scores", {"HighScoreButton"}},
+      {"prize popup", {"FreePrizeButton"}, "PrizePopup", true},
   };
   for (const Screen_& screen : screens) {
     SCOPED_TRACE(screen.name);
@@ -54,7 +57,13 @@ TEST_F(MenuAtLargeText, EveryScreenReadsCleanly) {
     const auto fonts = installGameFont(*world);
     if (!fonts) GTEST_SKIP() << "the game's font is not installed";
     world->get<ControlSettings>().setTextSize(ControlSettings::kMaxTextSize);
+    const int prizeWait = XPTimeNagging::minPrizeTimeInSeconds;
+    if (screen.prizeDue) {
+      Prefs::setString(XPTimeNagging::PLAYER_FIRST_LOADED_APP, "1");
+      XPTimeNagging::minPrizeTimeInSeconds = 0;
+    }
     openMenu(900);
+    XPTimeNagging::minPrizeTimeInSeconds = prizeWait;
     for (const char* name : screen.clicks) ASSERT_TRUE(click(name)) << name;
     if (screen.shows) {
       const GameObject* layer = world->findObject(screen.shows, true);

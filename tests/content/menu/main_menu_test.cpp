@@ -23,7 +23,7 @@
 #include "game/menukit/aaa_menu_screen.h"
 #include "game/menukit/aaa_modal_buy.h"
 #include "game/ride/scooter_controller.h"
-#include "tests/content/scenes/scenes_fixture.h"
+#include "tests/content/menu/menu_fixture.h"
 
 namespace hp::test {
 
@@ -33,32 +33,12 @@ using QuorvelStudio::AAAMenuManager;
 using QuorvelStudio::AAAMenuScreen;
 using QuorvelStudio::AAAModalBuy;
 
-class MainMenu : public GameScenesTest {
+class MainMenu : public MenuSceneTest {
  protected:
-  /// The menu as a returning player sees it: tutorial done, `coins` in the bank.
-  void openMenu(int coins) {
-    Prefs::setInt("AAA_Tutorial", 0);
-    Prefs::setInt("AAA_currency", coins);
-    registerScenes();
-    ASSERT_TRUE(content::startGame(*world));
-    ASSERT_TRUE(runUntilScene("MainMenu", 400));
-    frames(20);
-  }
   XPMenuWorldManager& worldMenu() { return *world->findObjectOfType<XPMenuWorldManager>(); }
   AAAMenuScreen* screen(const std::string& name) {
     GameObject* object = world->findObject(name, true);
     return object ? object->getComponent<AAAMenuScreen>() : nullptr;
-  }
-  bool click(const std::string& name) {
-    const bool clicked = world->get<UiEventSystem>().click(name);
-    frames(20);
-    return clicked;
-  }
-  void key(KeyCode code) {
-    world->get<InputSystem>().pressKey(code);
-    frame();
-    world->get<InputSystem>().releaseKey(code);
-    frames(20);
   }
   const QuorvelStudio::AAAMenuScreenItem& shown(const std::string& screenName) {
     return *screen(screenName)->shownItem();

@@ -33,13 +33,7 @@ GameObject& glowRings(Scene& scene, Transform& root) {
     GameObject& ring = box(scene, "GlowRing" + std::to_string(i), effects.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                            {0, 0}, {ringSizes[i], ringSizes[i]});
     paint(ring, colors::kAccent, ringAlphas[i], ringSizes[i] / 2).raycastTarget = false;
-    auto& pulse = ring.addComponent<TweenAnimation>();
-    pulse.kind = TweenAnimationKind::Scale;
-    pulse.endValue = Vec3(1.12f, 1.12f, 1);
-    pulse.duration = 0.9f + 0.25f * float(i);
-    pulse.loops = -1;
-    pulse.loopType = LoopType::Yoyo;
-    pulse.ease = Ease::InOutSine;
+    loopingPulse(ring, Vec3(1.12f, 1.12f, 1), 0.9f + 0.25f * float(i), Ease::InOutSine);
   }
   effects.setActive(false);
   return effects;

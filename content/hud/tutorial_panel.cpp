@@ -37,13 +37,7 @@ TutorialPanel buildTutorialPanel(Scene& scene, Transform& root, GameObject& flip
   GameObject& ring = box(scene, "TutorialHighlight", flipControl.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                          touch ? Vec2(0) : Vec2(-105, 0), touch ? flipSize + Vec2(36) : Vec2(160, 30));
   paint(ring, 0xffc83d, 0.4f, touch ? flipSize.x / 2 + 18 : 8).raycastTarget = false;
-  auto& pulse = ring.addComponent<TweenAnimation>();
-  pulse.kind = TweenAnimationKind::Scale;
-  pulse.endValue = Vec3(1.18f, 1.18f, 1);
-  pulse.duration = 0.5f;
-  pulse.loops = -1;
-  pulse.loopType = LoopType::Yoyo;
-  pulse.autoPlay = false;
+  loopingPulse(ring, Vec3(1.18f, 1.18f, 1), 0.5f).autoPlay = false;
 
   auto& logic = tutorial.addComponent<XPTutorial>();
   logic.info = &info;

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/feedback/feedback_player.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/animated_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -125,6 +126,17 @@ Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 an
   });
   label(fill(scene, name + "Label", object.transform()), text, 26, TextAlignment::MiddleCenter, colors::kText, true);
   return pressable;
+}
+
+TweenAnimation& loopingPulse(GameObject& object, Vec3 scale, float duration, Ease ease) {
+  auto& pulse = object.addComponent<TweenAnimation>();
+  pulse.kind = TweenAnimationKind::Scale;
+  pulse.endValue = scale;
+  pulse.duration = duration;
+  pulse.loops = -1;
+  pulse.loopType = LoopType::Yoyo;
+  pulse.ease = ease;
+  return pulse;
 }
 
 FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const AudioClip>& clip) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/text.h"
 
 namespace hp {
@@ -17,6 +18,7 @@ class GameObject;
 class Image;
 class Scene;
 class Transform;
+class TweenAnimation;
 }  // namespace hp
 
 namespace hp::content::ui {
@@ -75,6 +77,9 @@ GameObject& keyRow(Scene& scene, Transform& parent, const std::string& name, Vec
 /// A rounded button with a label child; clicks play the button sound and then `onClick`.
 Button& button(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
                Vec2 size, const std::string& text, unsigned rgb, std::function<void()> onClick);
+
+/// A scale pulse on `object` that grows to `scale` over `duration` and back, for ever.
+TweenAnimation& loopingPulse(GameObject& object, Vec3 scale, float duration, Ease ease = kDefaultEase);
 
 /// A feedback player on `object` whose first step plays `clip`.
 FeedbackPlayer& soundFeedback(GameObject& object, const std::shared_ptr<const AudioClip>& clip);

@@ -39,13 +39,7 @@ void glowBehind(Scene& scene, GameObject& owner, Vec2 size, unsigned rgb) {
   auto& fire = holder.addComponent<FireFXController>();
   GameObject& glow = box(scene, owner.name() + "Glow", holder.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
   paint(glow, rgb, 0.35f, 18).raycastTarget = false;
-  auto& pulse = glow.addComponent<TweenAnimation>();
-  pulse.kind = TweenAnimationKind::Scale;
-  pulse.endValue = Vec3(1.06f, 1.14f, 1);
-  pulse.duration = 0.45f;
-  pulse.loops = -1;
-  pulse.loopType = LoopType::Yoyo;
-  pulse.ease = Ease::InOutSine;
+  loopingPulse(glow, Vec3(1.06f, 1.14f, 1), 0.45f, Ease::InOutSine);
   fire.particle = &glow;
   glow.setActive(false);
 }

@@ -86,13 +86,7 @@ GameObject& celebration(Scene& scene, Transform& parent) {
     GameObject& ring = box(scene, "PlaceCelebrationRing" + std::to_string(i), root.transform(), {0.31f, 0.5f},
                            {0.5f, 0.5f}, {0, 0}, {sizes[i], sizes[i]});
     paint(ring, colors::kAccent, 0.1f + 0.06f * float(i), sizes[i] / 2).raycastTarget = false;
-    auto& pulse = ring.addComponent<TweenAnimation>();
-    pulse.kind = TweenAnimationKind::Scale;
-    pulse.endValue = Vec3(1.15f, 1.15f, 1);
-    pulse.duration = 0.6f + 0.2f * float(i);
-    pulse.loops = -1;
-    pulse.loopType = LoopType::Yoyo;
-    pulse.ease = Ease::InOutSine;
+    loopingPulse(ring, Vec3(1.15f, 1.15f, 1), 0.6f + 0.2f * float(i), Ease::InOutSine);
   }
   GameObject& banner =
       box(scene, "PlaceCelebrationBanner", root.transform(), {0.31f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {560, 90});
